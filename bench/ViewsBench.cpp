@@ -2,6 +2,7 @@
 // pass that lower-cases every line of the schedule text once.
 
 #include "SampleWeek.h"
+#include "alarms/AlarmList.h"
 #include "base/Cp1251.h"
 #include "schedule/WeekChannels.h"
 #include "views/ListingComposer.h"
@@ -24,6 +25,14 @@ struct Week {
         schedule = ScheduleText(makeSampleWeek(monday, kSampleMaxChannels).schedule);
         channels = buildWeekChannels(schedule, settings, std::numeric_limits<int>::max()).channels;
         composer.setWeek({&schedule, monday, &channels});
+        // A full reminder list, one every 20 minutes of the week, for the two reminder views.
+        const std::string title = cp1251::fromUtf8("Новости").value();
+        for (int i = 0; i < AlarmCapacity; ++i) {
+            const WeekChannel& channel = channels[static_cast<std::size_t>(i) % channels.size()];
+            const int minutes = i * 20;
+            const TDateTime start = monday + minutes / 1440 + encodeTime(minutes % 1440 / 60, minutes % 60);
+            AlarmAdd(settings, {start, channel.name, title, 0});
+        }
     }
 
     Settings settings;
@@ -92,6 +101,16 @@ void BM_SearchTwoWords(benchmark::State& state) {
 void BM_SearchNothingFound(benchmark::State& state) {
     composeMode(state, 11, "шахматы");
 }
+// A letter nearly every title holds: the rows stop at the list's capacity.
+void BM_SearchEverything(benchmark::State& state) {
+    composeMode(state, 11, "о");
+}
+void BM_AllReminders(benchmark::State& state) {
+    composeMode(state, 12, "");
+}
+void BM_TodaysReminders(benchmark::State& state) {
+    composeMode(state, 13, "");
+}
 BENCHMARK(BM_ChannelDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Now)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllChannelsDay)->Unit(benchmark::kMillisecond);
@@ -99,6 +118,9 @@ BENCHMARK(BM_ChannelWeek)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchOneWord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchTwoWords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchNothingFound)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SearchEverything)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllReminders)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TodaysReminders)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
