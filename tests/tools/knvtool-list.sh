@@ -67,6 +67,10 @@ expect "search with two blanks" "${T}${T}${T}-2${T}-1${T}Ничего не на�
 expect "channel week of the second channel" "Программа передач канала Второй на неделю." \
     "$("$knvtool" list week.knv --mode 10 --channel Второй | head -1)"
 
+expect "a day mode names its day" "Программа передач канала Первый на вторник, 08.12.2026 года." \
+    "$("$knvtool" list week.knv --mode 1 | head -1)"
+if "$knvtool" list week.knv --mode 1 --day 2 2> err.txt; then fail "a day mode for another day was accepted"; fi
+
 if "$knvtool" list week.knv --now 'tomorrow' 2> err.txt; then fail "a bad --now was accepted"; fi
 grep -q -- '--now' err.txt || fail "unexpected error: $(cat err.txt)"
 echo "knvtool list: all checks passed"

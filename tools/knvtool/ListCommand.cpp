@@ -74,10 +74,20 @@ int runList(int argc, char** argv) {
         std::cerr << "knvtool list: " << cp1251::toUtf8(*channels.error) << "\n";
     }
 
+    const int requestedMode = modeText ? parseNumber(*modeText, "--mode", std::numeric_limits<int>::min(),
+                                                     std::numeric_limits<int>::max())
+                                       : 0;
+    // A channel day is always composed for the day on show, so --mode 0..6 names that day.
+    const bool dayMode = modeText && requestedMode >= 0 && requestedMode <= 6;
+
     ViewState state;
-    state.CurrentDay = dayText ? parseNumber(*dayText, "--day", 0, kNowDay) : 0;
+    state.CurrentDay = dayText ? parseNumber(*dayText, "--day", 0, kNowDay) : dayMode ? requestedMode : 0;
     if (state.CurrentDay == 7) {
         throw CommandError("--day takes 0..6 (Monday..Sunday) or 8 (now), not 7");
+    }
+    if (dayMode && state.CurrentDay != requestedMode) {
+        throw CommandError("--mode " + std::to_string(requestedMode) +
+                           " lists that day; leave out --day or give the same day");
     }
     state.selectedDay = state.CurrentDay;
     if (channelText) {
@@ -100,9 +110,7 @@ int runList(int argc, char** argv) {
             state.typeImages[static_cast<std::size_t>(t)] = t + kProgrammeTypeCount;
         }
     }
-    const int mode = modeText ? parseNumber(*modeText, "--mode", std::numeric_limits<int>::min(),
-                                            std::numeric_limits<int>::max())
-                              : state.CurrentDay;
+    const int mode = modeText ? requestedMode : state.CurrentDay;
 
     // The terminal has no font: a column is as wide as its text is long.
     ListingComposer composer(settings, clock,

@@ -7,10 +7,12 @@
 namespace kanavo {
 
 // `startAt(i)` gives row i's start time; `swapRows(a, b)` exchanges two whole rows.
+// Halving the last index gives a first gap of 0 for two rows, which would leave them
+// unordered; the gap starts at 1 there, and every other count sorts as before.
 template <typename StartAt, typename SwapRows>
 void gapSortByStartTime(int count, StartAt&& startAt, SwapRows&& swapRows) {
     const int last = count - 1;
-    for (int gap = last / 2; gap > 0; gap /= 2) {
+    for (int gap = last == 1 ? 1 : last / 2; gap > 0; gap /= 2) {
         bool swapped = false;
         do {
             swapped = false;

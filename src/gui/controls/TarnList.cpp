@@ -218,7 +218,7 @@ void TTarnList::SortByTime() {
 }
 
 bool TTarnList::rowExists(int index) const {
-    return index >= 0 && index < m_lines4.size() && !m_lines4[index].isEmpty();
+    return index >= 0 && index < kCapacity && index < m_lines4.size() && !m_lines4[index].isEmpty();
 }
 
 int TTarnList::paintWidth() const {

@@ -177,6 +177,17 @@ TEST_F(ListingComposerTest, AllChannelsDaySortsAndNamesTheChannelWithoutData) {
     EXPECT_EQ(order, (std::vector<std::string>{"Третий Т8", "Первый П9", "Третий Т10", "Первый П11"}));
 }
 
+TEST_F(ListingComposerTest, AllChannelsDayOrdersTwoRows) {
+    setChannels({"Первый", "Второй"});
+    setSchedule({"[Первый3]", entry(0, "10:00", "П10"), entry(0, "11:00", ""), "[Второй3]",
+                 entry(0, "08:00", "В8"), entry(0, "09:00", "")});
+    state.CurrentDay = kThursday;
+    const Listing listing = compose(9);
+    ASSERT_EQ(listing.rows.size(), 2u);
+    EXPECT_EQ(utf8(listing.rows[0].lines4), "В8");
+    EXPECT_EQ(utf8(listing.rows[1].lines4), "П10");
+}
+
 TEST_F(ListingComposerTest, AllChannelsFromNowTakesTodaysBroadcastDay) {
     setSchedule({"[Первый1]", entry(0, "09:00", "Вторник"), entry(0, "10:00", "")});
     setNow(9, 12, 3, 0); // Wednesday's small hours belong to Tuesday

@@ -29,6 +29,7 @@ class ViewsFixture : public ::testing::Test {
 protected:
     static constexpr int kMonday = 0;
     static constexpr int kWednesday = 2;
+    static constexpr int kThursday = 3;
 
     ViewsFixture() { composer.setWeek({&schedule, weekStart, &channels}); }
 

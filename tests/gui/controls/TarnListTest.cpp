@@ -420,7 +420,8 @@ void TarnListTest::popupMenuSeesTheHoveredRow() {
 void TarnListTest::sortByTime_data() {
     QTest::addColumn<QList<int>>("startHours");
     QTest::addColumn<QList<int>>("order"); // original row at each position after the sort
-    QTest::newRow("two rows: the first gap is 0") << QList<int>{12, 9} << QList<int>{0, 1};
+    QTest::newRow("two rows") << QList<int>{12, 9} << QList<int>{1, 0};
+    QTest::newRow("two rows in order") << QList<int>{9, 12} << QList<int>{0, 1};
     QTest::newRow("three rows") << QList<int>{12, 9, 10} << QList<int>{1, 2, 0};
     QTest::newRow("five rows") << QList<int>{14, 8, 20, 9, 10} << QList<int>{1, 3, 4, 0, 2};
 }
@@ -484,6 +485,21 @@ void TarnListTest::writesPastTheCapacityAreIgnored() {
     QCOMPARE(m_list->StartTime(TTarnList::kCapacity), 0.0);
     m_list->setImageIndex4(TTarnList::kCapacity - 1, 2);
     QCOMPARE(m_list->ImageIndex4(TTarnList::kCapacity - 1), 2);
+
+    // More lines than rows: the row past the capacity has no place to be painted from.
+    QStringList lines;
+    for (int i = 0; i <= TTarnList::kCapacity; ++i) {
+        lines.append(QStringLiteral("Строка"));
+    }
+    m_list->setLines4(lines);
+    m_list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_list.get()));
+    PaintRecorder paints(m_list.get());
+    QTest::qWait(50);
+    paints.rects.clear();
+    m_list->DrawItem(TTarnList::kCapacity);
+    QTest::qWait(50);
+    QCOMPARE(paints.rects.size(), 0);
 }
 
 QTEST_MAIN(TarnListTest)
