@@ -206,9 +206,18 @@ void TMainForm::Impl::weekCheck() {
         }
     }
     if (weekCheckState == 1) {
-        // Yes starts the download once the download command exists.
-        context.messages->askYesNo(cp1251::fromUtf8Lossy("Не найдена ТВ программа на текущую неделю.\r\n"
-                                                         "Хотите Вы скачать её сейчас?"));
+        // Asked after the tick returns: a timer is not run again while its own tick is still
+        // running, so a question opened inside the tick would stop the clock and the reminders
+        // for as long as it stays open.
+        QMetaObject::invokeMethod(
+            &form,
+            [this] {
+                // Yes starts the download once the download command exists.
+                context.messages->askYesNo(
+                    cp1251::fromUtf8Lossy("Не найдена ТВ программа на текущую неделю.\r\n"
+                                          "Хотите Вы скачать её сейчас?"));
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -106,10 +106,19 @@ void MainFormAlarmsTest::popupDeletesOneOrAll() {
 void MainFormAlarmsTest::weekQuestionIsAskedOnce() {
     w->clock.value = encodeDate(2026, 12, 16) + encodeTime(12, 0); // the week after the file's
     w->messages.answer = false;
+    // The clock keeps going while the question waits for an answer.
+    QString clockWhileAsking;
+    w->messages.whileAsking = [&] {
+        w->clock.value += encodeTime(0, 0, 7);
+        w->tick(5);
+        clockWhileAsking = w->child<QLabel>("LabelClock")->text();
+    };
     QVERIFY(w->start());
     w->tick(5);
     QCOMPARE(w->messages.shown, QStringList{QStringLiteral("Не найдена ТВ программа на текущую неделю.\r\n"
                                                            "Хотите Вы скачать её сейчас?")});
+    w->messages.whileAsking = nullptr;
+    QCOMPARE(clockWhileAsking, QStringLiteral("12:00:07"));
 }
 
 void MainFormAlarmsTest::dueReminderFiresOnceWithItsLogo() {

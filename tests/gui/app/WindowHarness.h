@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,10 +33,15 @@ struct AnsweredMessages : UserMessages {
     }
     bool askYesNo(const std::string& text) override {
         showMessage(text);
+        if (whileAsking) {
+            whileAsking();
+        }
         return answer;
     }
     QStringList shown;
     bool answer = true;
+    // Runs while a question is open, as if the person took their time to answer.
+    std::function<void()> whileAsking;
 };
 
 struct RecordedReminder {
@@ -90,6 +96,7 @@ public:
     void stop() {
         if (form) {
             messages.answer = true;
+            messages.whileAsking = nullptr;
             form->close();
             form.reset();
         }
