@@ -143,7 +143,8 @@ void loadSetupAlarm(const SettingsStore& store, const LoadEnvironment& environme
     s.AlarmSound = r.boolean("Alarm sound", false);
     s.AlarmSoundLoop = r.boolean("Alarm sound cycle", false);
     s.AlarmSoundFile = r.text("Alarm sound file", "");
-    s.AlarmLead = r.integer("Alarm minute", 0);
+    // The dialog's two digits give 0..99; a hand-edited file may hold anything.
+    s.AlarmLead = std::clamp(r.integer("Alarm minute", 0), 0, 99);
 
     // A save never writes more alarms than the table holds, so a larger count is a
     // hand edit; reading past the table's size could keep nothing more.

@@ -277,6 +277,8 @@ TEST(SettingsLoad, AlarmsNeverOutgrowTheTable) {
     EXPECT_EQ(s.Alarms[AlarmCapacity].Description, "500");
 
     EXPECT_EQ(loadOne("Setup alarm", "Alarm count", "-3").AlarmCount, 0);
+    EXPECT_EQ(loadOne("Setup alarm", "Alarm minute", "-10").AlarmLead, 0);
+    EXPECT_EQ(loadOne("Setup alarm", "Alarm minute", "2000000000").AlarmLead, 99);
 }
 
 TEST(SettingsLoad, SectionsAreReadInTheirOrderAndEachAlarmTimeFirst) {
