@@ -293,7 +293,11 @@ void TTarnList::ShowItemHint(int x, int y, const QString& text, int wrapWidth) {
         height = lineHeight;
     } else {
         width = wrapWidth;
-        height = (textWidth / wrapWidth + 1) * lineHeight;
+        // Breaking at blanks can need a line more than the text's width suggests; the
+        // hint grows rather than cut off its last words.
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, wrapWidth, QWIDGETSIZE_MAX),
+                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        height = std::max((textWidth / wrapWidth + 1) * lineHeight, wrapped.height());
     }
     const QRect area(screen.x(), screen.y(), width + 8, height);
     // A hint that already shows exactly this stays: a full paint re-shows the hovered

@@ -274,17 +274,21 @@ void TarnListTest::hintSize_data() {
     QTest::addColumn<bool>("oneLine");
     QTest::addColumn<int>("listWidth");
     QTest::addColumn<double>("wraps");
-    QTest::addColumn<int>("lines"); // 0: no hint
-    QTest::newRow("wrapped, 2.5 wrap widths") << false << 300 << 2.5 << 3;
-    QTest::newRow("one line") << true << 300 << 2.5 << 1;
-    QTest::newRow("text that fits") << false << 300 << 0.5 << 0;
-    QTest::newRow("no room to wrap") << false << 99 << 1.0 << 0;
+    QTest::addColumn<double>("wordShare"); // a word's width in wrap widths; 0: short words
+    QTest::addColumn<int>("lines");        // 0: no hint
+    QTest::newRow("wrapped, 2.5 wrap widths") << false << 300 << 2.5 << 0.0 << 3;
+    QTest::newRow("one line") << true << 300 << 2.5 << 0.0 << 1;
+    QTest::newRow("text that fits") << false << 300 << 0.5 << 0.0 << 0;
+    QTest::newRow("no room to wrap") << false << 99 << 1.0 << 0.0 << 0;
+    // Under two wrap widths of text, but no two of its words share a line.
+    QTest::newRow("long words wrap early") << false << 300 << 1.7 << 0.6 << 3;
 }
 
 void TarnListTest::hintSize() {
     QFETCH(bool, oneLine);
     QFETCH(int, listWidth);
     QFETCH(double, wraps);
+    QFETCH(double, wordShare);
     QFETCH(int, lines);
     m_list->setShowHint(true);
     m_list->setShowHintLine(oneLine);
@@ -292,9 +296,13 @@ void TarnListTest::hintSize() {
     const int left = 90 + 1;         // three 30-pixel columns, no images
     const int wrap = 300 - left - 8; // the wrap width of a 300-pixel list
     const QFontMetrics metrics(m_list->font());
+    QString word = QStringLiteral("слово");
+    while (metrics.horizontalAdvance(word) < wordShare * wrap) {
+        word += QLatin1Char('x');
+    }
     QString text;
     while (metrics.horizontalAdvance(text) < wraps * wrap) {
-        text += QStringLiteral("слово ");
+        text += word + QLatin1Char(' ');
     }
     addRow(QStringLiteral("Короткая"));
     addRow(text);
