@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+
 namespace kanavo {
 namespace {
 
@@ -35,6 +37,16 @@ bool bannerLoads(const Banner& banner) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     return reader.canRead() && !reader.read().isNull();
+}
+
+// The address a banner click opens: a web page only. The address comes inside a
+// downloaded file, so anything else (a local file, a program's own scheme) is not opened.
+std::optional<QUrl> bannerUrl(const QString& address) {
+    const QUrl url = QUrl::fromUserInput(address.trimmed());
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))) {
+        return std::nullopt;
+    }
+    return url;
 }
 
 } // namespace
@@ -55,6 +67,7 @@ TMainForm::TMainForm(AppContext context, QWidget* parent)
     m->menuSkin->attach(menuBar());
     m->menuSkin->attach(m->menuCanal);
     m->menuSkin->attach(m->fastChevron->menu());
+    m->menuSkin->attach(m->menuAlarm);
 
     WeekServices services;
     services.messages = m->context.messages;
@@ -90,6 +103,7 @@ void TMainForm::bringToFront() {
     if (isMinimized()) {
         showNormal();
     }
+    m->unparkIfParked();
     show();
     raise();
     activateWindow();
@@ -103,6 +117,15 @@ bool TMainForm::paintFirstListing() {
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     m->layoutFastCanal();
+}
+
+void TMainForm::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    // Restored from the taskbar after a minimised start: off screen it could not be reached.
+    if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
+        QMetaObject::invokeMethod(
+            this, [this] { m->unparkIfParked(); }, Qt::QueuedConnection);
+    }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
@@ -174,7 +197,9 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
         if (watched == m->banner && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
             !m->bannerAddress.empty()) {
-            m->context.openUrl(QUrl(fromCp(m->bannerAddress)));
+            if (const std::optional<QUrl> url = bannerUrl(fromCp(m->bannerAddress))) {
+                m->context.openUrl(*url);
+            }
             return true;
         }
         break;
@@ -189,11 +214,16 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (auto* widget = qobject_cast<QWidget*>(watched); widget != nullptr && widget->window() == this) {
             for (ClippedList* clipped : {&m->tv, &m->types, &m->fastList}) {
                 if (widget == clipped->list || clipped->clip->isAncestorOf(widget)) {
-                    const int delta = static_cast<QWheelEvent*>(event)->angleDelta().y();
-                    const int rows = delta > 0 ? -3 : 3;
-                    clipped->list->move(clipped->list->x(),
-                                        clipped->list->y() - rows * clipped->list->ItemHeight());
-                    m->clampLists();
+                    // A notch (120) moves three rows; touchpads send parts of a notch,
+                    // which add up.
+                    m->wheelDelta += static_cast<QWheelEvent*>(event)->angleDelta().y();
+                    const int notches = m->wheelDelta / 120;
+                    m->wheelDelta -= notches * 120;
+                    if (notches != 0) {
+                        clipped->list->move(clipped->list->x(),
+                                            clipped->list->y() + notches * 3 * clipped->list->ItemHeight());
+                        m->clampLists();
+                    }
                     return true;
                 }
             }

@@ -105,6 +105,17 @@ void TMainForm::Impl::buildFastCanal(QWidget* parent) {
     buttonFastRight->hide();
 }
 
+namespace {
+
+// The side lists hold names only: no bell, start or end column.
+void hideTimeColumns(TTarnList& list) {
+    list.setCol1Width(0);
+    list.setCol2Width(0);
+    list.setCol3Width(0);
+}
+
+} // namespace
+
 ClippedList TMainForm::Impl::buildClippedList(QWidget* parent) {
     ClippedList clipped;
     clipped.clip = new QWidget(parent);
@@ -138,6 +149,7 @@ void TMainForm::Impl::buildMain(QWidget* parent) {
     labelCanal = new QLabel(QStringLiteral("Быстрые каналы"), panelExtCanalMain);
     fastList = buildClippedList(panelExtCanalMain);
     fastList.list->setObjectName(QStringLiteral("TarnList2"));
+    hideTimeColumns(*fastList.list);
     QObject::connect(fastList.list, &TTarnList::OnClick, &form, [this] {
         if (fastList.list->GetItemIndex() >= 0) {
             selection->MenuCanalClick(fastList.list->GetItemIndex());
@@ -214,6 +226,7 @@ void TMainForm::Impl::buildMain(QWidget* parent) {
     labelView = new QLabel(QStringLiteral("Показывать"), panelExtTypeMain);
     types = buildClippedList(panelExtTypeMain);
     types.list->setObjectName(QStringLiteral("TarnList1"));
+    hideTimeColumns(*types.list);
     QObject::connect(types.list, &TTarnList::OnClick, &form, [this] {
         const int row = types.list->GetItemIndex();
         if (row >= 0) {
@@ -296,7 +309,11 @@ void TMainForm::Impl::buildMenus() {
         QAction* item = days->addAction(fromCp(dayCaption(day)));
         item->setObjectName(QStringLiteral("MenuViewDay%1").arg(day));
         item->setCheckable(true);
-        QObject::connect(item, &QAction::triggered, &form, [this, day] { selection->MenuViewDayClick(day); });
+        QObject::connect(item, &QAction::triggered, &form, [this, day] {
+            selection->MenuViewDayClick(day);
+            // The menu has already toggled the check; the day on show decides it.
+            mirrorViewState();
+        });
         dayItems[static_cast<std::size_t>(day)] = item;
     }
     menuViewCanal = view->addMenu(QStringLiteral("Канал"));

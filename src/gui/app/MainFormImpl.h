@@ -64,6 +64,7 @@ struct TMainForm::Impl {
     std::unique_ptr<ViewSelection> selection;
     bool nowControlsVisible = false;
     int composing = 0;
+    int wheelDelta = 0; // parts of a wheel notch not yet scrolled
 
     // Images (filled by the skin).
     SkinMetrics border{3, 3};
@@ -218,11 +219,17 @@ struct TMainForm::Impl {
     // Settings (MainFormSettings.cpp).
     void LoadProc();
     void SaveProc();
+    // A window that started parked off screen goes to the bounds it was saved with, the
+    // first time it is restored.
+    void unparkIfParked();
     void SetupApply();
     void placeFastChannels(int place);
     void placeTypes(int place);
     void placeSearch(int place);
     FormPosition parkedBounds; // where a start parked off screen will be restored to
+    // Parked off screen at ParkedLeft and not restored yet. Kept apart from the window's
+    // coordinates, which a window manager may move or report with its frame.
+    bool parked = false;
 };
 
 } // namespace kanavo

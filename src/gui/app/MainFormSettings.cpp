@@ -29,7 +29,8 @@ void TMainForm::Impl::LoadProc() {
     AlarmSort(settings);
 
     const FormPosition& position = settings.Form;
-    if (settings.LoadMinimized) {
+    parked = settings.LoadMinimized;
+    if (parked) {
         parkedBounds = position;
         form.setGeometry(ParkedLeft, position.Top, std::max(position.Width, 200),
                          std::max(position.Height, 200));
@@ -61,11 +62,23 @@ void TMainForm::Impl::LoadProc() {
     SetupApply();
 }
 
+void TMainForm::Impl::unparkIfParked() {
+    if (!parked) {
+        return;
+    }
+    parked = false;
+    form.setGeometry(parkedBounds.Left, parkedBounds.Top, std::max(parkedBounds.Width, 200),
+                     std::max(parkedBounds.Height, 200));
+    if (parkedBounds.Maximize) {
+        form.setWindowState(form.windowState() | Qt::WindowMaximized);
+    }
+}
+
 void TMainForm::Impl::SaveProc() {
     FormPosition& position = settings.Form;
     if (form.isMaximized()) {
         position.Maximize = true;
-    } else if (form.x() != ParkedLeft) {
+    } else if (!parked) {
         position.Maximize = false;
         const QRect frame = form.geometry();
         position.Left = frame.x();

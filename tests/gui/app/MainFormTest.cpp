@@ -1,11 +1,14 @@
 // The real main window: what a person sees after each command, read from the listing and
 // its heading.
 #include "WindowHarness.h"
+#include "settings/Settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QWheelEvent>
 
 using namespace kanavo;
 
@@ -25,6 +28,12 @@ private slots:
     void closeSavesAndAsksOnlyWhenConfirmQuit();
     void secondBuiltInSkinHasSmallFastChannels();
     void bannerClickOpensItsAddress();
+    void bannerOpensWebAddressesOnly_data();
+    void bannerOpensWebAddressesOnly();
+    void checkedDayItemStaysCheckedWhenChosenAgain();
+    void sideListsShowTheirNames();
+    void wheelScrollsByWholeNotches();
+    void minimisedStartIsRestoredToItsSavedPlace();
 
 private:
     void start() {
@@ -191,6 +200,102 @@ void MainFormTest::bannerClickOpensItsAddress() {
     QTest::mouseClick(banner, Qt::LeftButton);
     QCOMPARE(w->opened.size(), std::size_t{1});
     QVERIFY(w->opened.front().isValid());
+}
+
+QLabel* bannerLabel(QWidget& form) {
+    for (QLabel* label : form.findChildren<QLabel*>()) {
+        if (label->movie() != nullptr) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+void MainFormTest::bannerOpensWebAddressesOnly_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("opened"); // empty: nothing opens
+    QTest::newRow("web page") << "http://example.com/tv"
+                              << "http://example.com/tv";
+    QTest::newRow("secure page") << "https://example.com/"
+                                 << "https://example.com/";
+    QTest::newRow("without a scheme") << "www.example.com"
+                                      << "http://www.example.com";
+    QTest::newRow("local file") << "file:///etc/passwd"
+                                << "";
+    QTest::newRow("local path") << "/usr/bin/xterm"
+                                << "";
+    QTest::newRow("other scheme") << "mailto:someone@example.com"
+                                  << "";
+}
+
+void MainFormTest::bannerOpensWebAddressesOnly() {
+    QFETCH(QString, address);
+    QFETCH(QString, opened);
+    w->writeWeek(6, address.toStdString());
+    start();
+    QLabel* banner = bannerLabel(*w->form);
+    QVERIFY(banner != nullptr);
+    QTest::mouseClick(banner, Qt::LeftButton);
+    if (opened.isEmpty()) {
+        QVERIFY(w->opened.empty());
+    } else {
+        QCOMPARE(w->opened.size(), std::size_t{1});
+        QCOMPARE(w->opened.front().toString(), opened);
+    }
+}
+
+void MainFormTest::checkedDayItemStaysCheckedWhenChosenAgain() {
+    start();
+    QAction* now = child<QAction>("MenuViewDay8");
+    QVERIFY(now->isChecked());
+    now->trigger(); // a checkable item toggles itself before the command runs
+    QVERIFY(now->isChecked());
+    QVERIFY(child<TTarnGlyphButton>("ButtonDay8")->Down());
+}
+
+void MainFormTest::sideListsShowTheirNames() {
+    start();
+    for (const char* name : {"TarnList1", "TarnList2"}) {
+        const TTarnList* list = child<TTarnList>(name);
+        QCOMPARE(list->Col1Width() + list->Col2Width() + list->Col3Width(), 0);
+    }
+}
+
+void MainFormTest::wheelScrollsByWholeNotches() {
+    start();
+    QTest::mouseClick(child<QPushButton>("SearchDay"), Qt::LeftButton); // every channel: a long list
+    TTarnList* list = listing();
+    const auto turn = [list](int delta) {
+        const QPointF at(20, 20);
+        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(list, &wheel);
+    };
+    while (list->y() < 0) {
+        turn(120);
+    }
+    const int rows3 = 3 * list->ItemHeight();
+    turn(-60); // half a notch from a touchpad
+    QCOMPARE(list->y(), 0);
+    turn(-60);
+    QCOMPARE(list->y(), -rows3);
+    turn(0); // a sideways swipe
+    QCOMPARE(list->y(), -rows3);
+    turn(-240);
+    QCOMPARE(list->y(), -3 * rows3);
+    turn(120);
+    QCOMPARE(list->y(), -2 * rows3);
+}
+
+void MainFormTest::minimisedStartIsRestoredToItsSavedPlace() {
+    w->writeSettings("[Setup option]\nLoad minimized=1\n"
+                     "[Form position]\nLeft=120\nTop=80\nWidth=900\nHeight=640\nMaximize=0\n");
+    start();
+    QVERIFY(w->form->geometry().x() < ParkedLeft + 100);
+    w->tick(3); // the first tick minimises the window
+    QVERIFY(w->form->isMinimized());
+    w->form->showNormal();
+    QTRY_COMPARE(w->form->geometry(), QRect(120, 80, 900, 640));
 }
 
 QTEST_MAIN(MainFormTest)

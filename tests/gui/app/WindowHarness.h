@@ -71,9 +71,13 @@ public:
     }
     ~WindowHarness() { stop(); }
 
-    void writeWeek(int channels) {
-        writeBytes(m_home->path() / "TV" / "week.knv",
-                   writeWeeklyFile(kSampleMonday, makeSampleWeek(kSampleMonday, channels)));
+    // The sample week; `bannerAddress` (Windows-1251), when given, replaces its banner's.
+    void writeWeek(int channels, const std::string& bannerAddress = {}) {
+        WeekContent week = makeSampleWeek(kSampleMonday, channels);
+        if (!bannerAddress.empty()) {
+            week.banners.front().address = bannerAddress;
+        }
+        writeBytes(m_home->path() / "TV" / "week.knv", writeWeeklyFile(kSampleMonday, week));
     }
     void writeSettings(const char* text) { writeText(settingsFile(), text); }
     std::filesystem::path settingsFile() const { return m_home->path() / "Kanavo2.ini"; }
