@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # kanavo --check: on a fresh home (a week covering today, no settings file yet) the viewer
-# starts, paints its first listing and ends with 0, off screen and on an X server (Xvfb);
-# an empty home or a broken weekly file ends the check without a crash.
+# starts, paints its first listing and ends with 0, off screen and on an X server (Xvfb).
+# An empty home or a broken weekly file opens the built-in week instead, so the check
+# passes there too; the broken file is reported on the error stream.
 # Usage: kanavo-check.sh KANAVO KNVTOOL offscreen|xvfb
 set -euo pipefail
 kanavo=$1
@@ -34,8 +35,8 @@ head -c 100 "$work/fresh/TV/$monday.knv" > "$work/broken/TV/$monday.knv"
 # Home, and the exit statuses the check may end with there.
 cases=(
     "fresh 0"
-    "empty 0|1"
-    "broken 0|1"
+    "empty 0"
+    "broken 0"
 )
 for c in "${cases[@]}"; do
     read -r home allowed <<<"$c"
@@ -44,5 +45,9 @@ for c in "${cases[@]}"; do
         > "$work/out.txt" 2>&1 || status=$?
     [[ "|$allowed|" == *"|$status|"* ]] ||
         fail "$platform, $home home: --check ended with $status, expected $allowed: $(cat "$work/out.txt")"
+    if [ "$home" = broken ]; then
+        grep -q "Невозможно открыть файл" "$work/out.txt" ||
+            fail "$platform: the broken week was not reported: $(cat "$work/out.txt")"
+    fi
 done
 echo "kanavo --check ($platform): all checks passed"
