@@ -166,7 +166,7 @@ void MainFormTest::closeSavesAndAsksOnlyWhenConfirmQuit() {
 }
 
 void MainFormTest::secondBuiltInSkinHasSmallFastChannels() {
-    w->writeWeek(40);
+    w->writeWeek(120); // more 24-pixel buttons than any screen is wide
     start();
     const QSize large = child<QToolButton>("FastCanal0")->iconSize();
     QCOMPARE(large, QSize(32, 32));
@@ -179,12 +179,12 @@ void MainFormTest::secondBuiltInSkinHasSmallFastChannels() {
     // The toolbar fills the strip; what does not fit is behind the chevron, one item each.
     auto* more = child<QToolButton>("FastCanalMore");
     QVERIFY(more->isVisible());
-    QVERIFY(!child<QToolButton>("FastCanal39")->isVisible());
+    QVERIFY(!child<QToolButton>("FastCanal119")->isVisible());
     const auto hidden = more->menu()->actions();
     QVERIFY(!hidden.isEmpty());
-    QCOMPARE(hidden.back()->text(), child<QToolButton>("FastCanal39")->toolTip());
+    QCOMPARE(hidden.back()->text(), child<QToolButton>("FastCanal119")->toolTip());
     hidden.back()->trigger();
-    QCOMPARE(channelShown(), child<QToolButton>("FastCanal39")->toolTip());
+    QCOMPARE(channelShown(), child<QToolButton>("FastCanal119")->toolTip());
 }
 
 void MainFormTest::bannerClickOpensItsAddress() {
