@@ -80,47 +80,17 @@ void composeMode(benchmark::State& state, int mode, const char* search) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-void BM_ChannelDay(benchmark::State& state) {
-    composeMode(state, 2, "");
-}
-void BM_Now(benchmark::State& state) {
-    composeMode(state, 8, "");
-}
-void BM_AllChannelsDay(benchmark::State& state) {
-    composeMode(state, 9, "");
-}
-void BM_ChannelWeek(benchmark::State& state) {
-    composeMode(state, 10, "");
-}
-void BM_SearchOneWord(benchmark::State& state) {
-    composeMode(state, 11, "новости");
-}
-void BM_SearchTwoWords(benchmark::State& state) {
-    composeMode(state, 11, "новости спорт");
-}
-void BM_SearchNothingFound(benchmark::State& state) {
-    composeMode(state, 11, "шахматы");
-}
+BENCHMARK_CAPTURE(composeMode, ChannelDay, 2, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(composeMode, Now, 8, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(composeMode, AllChannelsDay, 9, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(composeMode, ChannelWeek, 10, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(composeMode, SearchOneWord, 11, "новости")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(composeMode, SearchTwoWords, 11, "новости спорт")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(composeMode, SearchNothingFound, 11, "абракадабра")->Unit(benchmark::kMillisecond);
 // A letter nearly every title holds: the rows stop at the list's capacity.
-void BM_SearchEverything(benchmark::State& state) {
-    composeMode(state, 11, "о");
-}
-void BM_AllReminders(benchmark::State& state) {
-    composeMode(state, 12, "");
-}
-void BM_TodaysReminders(benchmark::State& state) {
-    composeMode(state, 13, "");
-}
-BENCHMARK(BM_ChannelDay)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Now)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AllChannelsDay)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChannelWeek)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchOneWord)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchTwoWords)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchNothingFound)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SearchEverything)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AllReminders)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TodaysReminders)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(composeMode, SearchEverything, 11, "о")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(composeMode, AllReminders, 12, "")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(composeMode, TodaysReminders, 13, "")->Unit(benchmark::kMillisecond);
 
 } // namespace
 
