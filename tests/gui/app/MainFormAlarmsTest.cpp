@@ -20,6 +20,8 @@ private slots:
     void weekQuestionIsAskedOnce();
     void dueReminderFiresOnceWithItsLogo();
     void reminderWithAlarmsOffIsDroppedSilently();
+    void reminderTakesItsBellOffTheChannelOnShow();
+    void reminderForAChannelNotInTheWeekHasNoLogo();
 
 private:
     // Hovers row `row` of the listing and presses the left button on it.
@@ -151,6 +153,41 @@ void MainFormAlarmsTest::reminderWithAlarmsOffIsDroppedSilently() {
     QVERIFY(w->messages.shown.isEmpty());
     QCOMPARE(alarmListTexts(),
              QStringList{QStringLiteral("Оповещение ни на какие передачи не установлено.")});
+}
+
+void MainFormAlarmsTest::reminderTakesItsBellOffTheChannelOnShow() {
+    QVERIFY(w->start());
+    QTest::mouseClick(w->child<TTarnGlyphButton>("ButtonDay2"), Qt::LeftButton); // this evening
+    TTarnList* list = w->listing();
+    int row = 0;
+    while (list->StartTime(row) <= w->clock.value) {
+        ++row;
+    }
+    const TDateTime start = list->StartTime(row);
+    const QString title = list->Lines4().at(row);
+    clickRow(row);
+    QCOMPARE(list->ImageIndex1(row), 30);
+
+    w->clock.value = start + encodeTime(0, 0, 0, 1); // no lead: due just after the start
+    w->tick(5);
+    QCOMPARE(w->reminders.calls.size(), std::size_t{1});
+    QCOMPARE(w->reminders.calls.front().text, title);
+    QVERIFY(w->reminders.calls.front().hasLogo);
+    const int again = static_cast<int>(list->Lines4().indexOf(title));
+    QVERIFY(again >= 0);
+    QCOMPARE(list->ImageIndex1(again), -1);
+}
+
+void MainFormAlarmsTest::reminderForAChannelNotInTheWeekHasNoLogo() {
+    QByteArray settings(kAlarmSettings);
+    settings.replace("Alarm1canal=Первый канал", "Alarm1canal=Закрытый канал");
+    w->writeSettings(settings.constData());
+    QVERIFY(w->start());
+    w->clock.value = encodeDate(2026, 12, 9) + encodeTime(20, 35, 0, 1);
+    w->tick(5);
+    QCOMPARE(w->reminders.calls.size(), std::size_t{1});
+    QCOMPARE(w->reminders.calls.front().channel, QStringLiteral("Закрытый канал"));
+    QVERIFY(!w->reminders.calls.front().hasLogo);
 }
 
 QTEST_MAIN(MainFormAlarmsTest)
