@@ -22,6 +22,28 @@ int luminance(const QColor& c) {
     return (c.red() * 299 + c.green() * 587 + c.blue() * 114) / 1000;
 }
 
+// Mid-bright backgrounds give weak contrast with either text colour, and weaker still in
+// the gray strip: push them down into the range that carries white text.
+QColor awayFromMidBright(QColor colour) {
+    while (luminance(colour) > 110 && luminance(colour) < 165) {
+        colour = colour.darker(112);
+    }
+    return colour;
+}
+
+// The same colour moved to the bright side (dark text) or the dark side (white text) of
+// the middle, so that one text colour reads on it and on its partner.
+QColor onSideOf(QColor colour, const QColor& partner) {
+    const bool light = luminance(partner) >= 165;
+    for (int step = 0; step < 24; ++step) {
+        if (light ? luminance(colour) >= 165 : luminance(colour) <= 110) {
+            break;
+        }
+        colour = light ? colour.lighter(110) : colour.darker(112);
+    }
+    return colour;
+}
+
 QColor textOn(const QColor& background) {
     return luminance(background) > 150 ? QColor(24, 24, 32) : QColor(255, 255, 255);
 }
@@ -58,13 +80,10 @@ void drawLogo(QPainter& painter, qreal left, int number) {
     const int shade = (i / 5) % 3;
     const qreal saturation = shade == 1 ? 0.55 : 0.80;
     const qreal value = shade == 2 ? 0.62 : 0.88;
-    QColor main = QColor::fromHsvF(hue, saturation, value);
-    // Mid-bright backgrounds give weak contrast with either text colour, and weaker still in
-    // the gray strip: push them down into the range that carries white text.
-    while (luminance(main) > 110 && luminance(main) < 165) {
-        main = main.darker(112);
-    }
-    const QColor second = QColor::fromHsvF(std::fmod(hue + 0.12, 1.0), saturation, value * 0.80);
+    const QColor main = awayFromMidBright(QColor::fromHsvF(hue, saturation, value));
+    // The number stands across both halves of a split tile: both take the main colour's side.
+    const QColor second =
+        onSideOf(QColor::fromHsvF(std::fmod(hue + 0.12, 1.0), saturation, value * 0.80), main);
     const QRectF tile(left + 1, 1, kSize - 2, kSize - 2);
     const QRectF textBox(left, 0, kSize, kSize);
 
@@ -96,9 +115,7 @@ void drawLogo(QPainter& painter, qreal left, int number) {
         painter.setBrush(second);
         painter.drawPolygon(QPolygonF({tile.topRight(), tile.bottomRight(), tile.bottomLeft()}));
         painter.setClipping(false);
-        const QColor mix((main.red() + second.red()) / 2, (main.green() + second.green()) / 2,
-                         (main.blue() + second.blue()) / 2);
-        drawNumber(painter, textBox, number, textOn(mix));
+        drawNumber(painter, textBox, number, textOn(main));
         break;
     }
     default: { // dark tile with a coloured band along the bottom
