@@ -220,9 +220,15 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
                     const int notches = m->wheelDelta / 120;
                     m->wheelDelta -= notches * 120;
                     if (notches != 0) {
-                        clipped->list->move(clipped->list->x(),
-                                            clipped->list->y() + notches * 3 * clipped->list->ItemHeight());
+                        TTarnList* list = clipped->list;
+                        list->move(list->x(), list->y() + notches * 3 * list->ItemHeight());
                         m->clampLists();
+                        // Another row now lies under the mouse: let the list highlight it.
+                        const auto* wheel = static_cast<QWheelEvent*>(event);
+                        const QPointF global = wheel->globalPosition();
+                        QMouseEvent move(QEvent::MouseMove, list->mapFromGlobal(global), global, Qt::NoButton,
+                                         wheel->buttons(), wheel->modifiers());
+                        QApplication::sendEvent(list, &move);
                     }
                     return true;
                 }

@@ -265,10 +265,11 @@ void MainFormTest::wheelScrollsByWholeNotches() {
     start();
     QTest::mouseClick(child<QPushButton>("SearchDay"), Qt::LeftButton); // every channel: a long list
     TTarnList* list = listing();
-    const auto turn = [list](int delta) {
-        const QPointF at(20, 20);
-        QWheelEvent wheel(at, list->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
+    // The mouse rests at one place on the screen while the list moves under it.
+    const QPointF mouse = list->parentWidget()->mapToGlobal(QPointF(20, 40));
+    const auto turn = [list, mouse](int delta) {
+        QWheelEvent wheel(list->mapFromGlobal(mouse), mouse, QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(list, &wheel);
     };
     while (list->y() < 0) {
@@ -285,6 +286,8 @@ void MainFormTest::wheelScrollsByWholeNotches() {
     QCOMPARE(list->y(), -3 * rows3);
     turn(120);
     QCOMPARE(list->y(), -2 * rows3);
+    // The row now under the mouse is the one highlighted.
+    QCOMPARE(list->GetItemIndex(), (40 - list->y() - 2) / list->ItemHeight());
 }
 
 void MainFormTest::minimisedStartIsRestoredToItsSavedPlace() {
