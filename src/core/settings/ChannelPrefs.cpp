@@ -6,11 +6,17 @@ namespace kanavo {
 
 std::size_t channelPrefsIndex(const std::vector<std::string>& prefs, std::string_view name, bool chosenOnly) {
     for (std::size_t i = 0; i < prefs.size(); ++i) {
-        std::string_view pref = prefs[i];
-        if (!chosenOnly && pref.starts_with('*') && cp1251::equalsIgnoreCase(pref.substr(1), name)) {
+        if (cp1251::equalsIgnoreCase(prefs[i], name)) {
             return i;
         }
-        if (cp1251::equalsIgnoreCase(pref, name)) {
+    }
+    if (chosenOnly) {
+        return std::string::npos;
+    }
+    // The not-chosen form only when the plain name is nowhere in the list.
+    for (std::size_t i = 0; i < prefs.size(); ++i) {
+        const std::string_view pref = prefs[i];
+        if (pref.starts_with('*') && cp1251::equalsIgnoreCase(pref.substr(1), name)) {
             return i;
         }
     }

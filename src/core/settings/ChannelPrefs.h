@@ -11,8 +11,8 @@
 
 namespace kanavo {
 
-// Where `name` stands in ChannelPrefs (any case; chosen, or with `chosenOnly` false also
-// not chosen); npos when it is not there.
+// Where `name` stands in ChannelPrefs (any case); with `chosenOnly` false, failing that,
+// where "*" + `name` stands. npos when it is not there.
 std::size_t channelPrefsIndex(const std::vector<std::string>& prefs, std::string_view name, bool chosenOnly);
 
 // The whole hours a channel's times move by: with PerChannelShift, the ChannelShift of
