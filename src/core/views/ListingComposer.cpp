@@ -299,6 +299,9 @@ private:
             row.lines4 = alarm.Description;
             row.imageIndex4 = alarm.Type;
             row.startTime = alarm.Time;
+            // The channel's own logo: its place in the list gives the same only while the
+            // week numbers its channels 1, 2, 3 in file order, and the order can be the
+            // user's (the channel filter).
             row.imageIndex1 = 0;
             const auto channel = std::find_if(
                 all.begin(), all.end(), [&alarm](const WeekChannel& c) { return c.name == alarm.Canal; });

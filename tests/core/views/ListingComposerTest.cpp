@@ -291,6 +291,10 @@ TEST_F(ListingComposerTest, AlarmListsShowTheRemindersWithTheirLogos) {
     EXPECT_EQ(all.rows[1].imageIndex1, 0) << "no channel of the week has that name";
     EXPECT_EQ(all.col1Width, static_cast<int>(all.rows[1].lines1.size()) * 7 + 20 + 8);
 
+    // A week that numbers its channels otherwise: the logo is the channel's own, not its place.
+    channels[2].logo = 47;
+    EXPECT_EQ(compose(12).rows[0].imageIndex1, 47);
+
     Listing today = compose(13);
     ASSERT_EQ(today.rows.size(), 1u);
     EXPECT_EQ(utf8(today.rows[0].lines1), "Пропавший");
