@@ -122,7 +122,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 void TMainForm::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     // Restored from the taskbar after a minimised start: off screen it could not be reached.
-    if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
+    if (event->type() == QEvent::WindowStateChange && !isMinimized() && m->parked) {
         QMetaObject::invokeMethod(
             this, [this] { m->unparkIfParked(); }, Qt::QueuedConnection);
     }
@@ -214,9 +214,10 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
         if (auto* widget = qobject_cast<QWidget*>(watched); widget != nullptr && widget->window() == this) {
             for (ClippedList* clipped : {&m->tv, &m->types, &m->fastList}) {
                 if (widget == clipped->list || clipped->clip->isAncestorOf(widget)) {
+                    const auto* wheel = static_cast<QWheelEvent*>(event);
                     // A notch (120) moves three rows; touchpads send parts of a notch,
                     // which add up.
-                    m->wheelDelta += static_cast<QWheelEvent*>(event)->angleDelta().y();
+                    m->wheelDelta += wheel->angleDelta().y();
                     const int notches = m->wheelDelta / 120;
                     m->wheelDelta -= notches * 120;
                     if (notches != 0) {
@@ -224,7 +225,6 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
                         list->move(list->x(), list->y() + notches * 3 * list->ItemHeight());
                         m->clampLists();
                         // Another row now lies under the mouse: let the list highlight it.
-                        const auto* wheel = static_cast<QWheelEvent*>(event);
                         const QPointF global = wheel->globalPosition();
                         QMouseEvent move(QEvent::MouseMove, list->mapFromGlobal(global), global, Qt::NoButton,
                                          wheel->buttons(), wheel->modifiers());

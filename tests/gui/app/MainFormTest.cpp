@@ -189,26 +189,11 @@ void MainFormTest::secondBuiltInSkinHasSmallFastChannels() {
 
 void MainFormTest::bannerClickOpensItsAddress() {
     start();
-    const auto labels = w->form->findChildren<QLabel*>();
-    QLabel* banner = nullptr;
-    for (QLabel* label : labels) {
-        if (label->movie() != nullptr) {
-            banner = label;
-        }
-    }
+    QLabel* banner = w->banner();
     QVERIFY(banner != nullptr);
     QTest::mouseClick(banner, Qt::LeftButton);
     QCOMPARE(w->opened.size(), std::size_t{1});
     QVERIFY(w->opened.front().isValid());
-}
-
-QLabel* bannerLabel(QWidget& form) {
-    for (QLabel* label : form.findChildren<QLabel*>()) {
-        if (label->movie() != nullptr) {
-            return label;
-        }
-    }
-    return nullptr;
 }
 
 void MainFormTest::bannerOpensWebAddressesOnly_data() {
@@ -233,7 +218,7 @@ void MainFormTest::bannerOpensWebAddressesOnly() {
     QFETCH(QString, opened);
     w->writeWeek(6, address.toStdString());
     start();
-    QLabel* banner = bannerLabel(*w->form);
+    QLabel* banner = w->banner();
     QVERIFY(banner != nullptr);
     QTest::mouseClick(banner, Qt::LeftButton);
     if (opened.isEmpty()) {

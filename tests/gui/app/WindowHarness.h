@@ -116,6 +116,15 @@ public:
     QString heading() { return child<QLabel>("LabelDay")->text(); }
     TTarnList* listing() { return child<TTarnList>("TarnList3"); }
     QString channelShown() { return child<QToolButton>("ButtonCanal")->text(); }
+    // The label that plays the week's banner; null when the week has none.
+    QLabel* banner() {
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->movie() != nullptr) {
+                return label;
+            }
+        }
+        return nullptr;
+    }
     // Runs the window's 20 ms timer for about `ticks` ticks.
     void tick(int ticks = 1) { QTest::qWait(25 * ticks); }
 
