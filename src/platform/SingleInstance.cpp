@@ -1,9 +1,17 @@
 #include "SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
+#include <QThread>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace kanavo {
 namespace {
@@ -11,6 +19,8 @@ namespace {
 constexpr QByteArrayView kComeForward = "come forward\n";
 // How long a later copy waits on a copy that does not answer before it gives up on it.
 constexpr int kAnswerWaitMs = 2000;
+// How often a copy holding the lock is asked again while it may still be starting.
+constexpr int kAnswerPollMs = 50;
 
 // File names without spaces or slashes: "Kanavo v2.0" becomes "Kanavo-v2.0".
 QString fileBaseName(const QString& instanceName) {
@@ -21,6 +31,19 @@ QString fileBaseName(const QString& instanceName) {
         result += plain ? c : u'-';
     }
     return result.isEmpty() ? QStringLiteral("instance") : result;
+}
+
+// Whether a live process holds the lock file: the lock file's writer keeps an exclusive
+// flock on it for as long as it runs, and the system drops it when the process ends,
+// whatever the file's contents say.
+bool heldByLiveProcess(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        return false;
+    }
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
 }
 
 QString defaultFolder() {
@@ -52,6 +75,17 @@ bool SingleInstance::otherCopyAnswers() const {
     return answers;
 }
 
+bool SingleInstance::otherCopyAnswersWithin(int waitMs) const {
+    const QDeadlineTimer deadline(waitMs);
+    while (!otherCopyAnswers()) {
+        if (deadline.hasExpired()) {
+            return false;
+        }
+        QThread::msleep(kAnswerPollMs);
+    }
+    return true;
+}
+
 SingleInstance::Outcome SingleInstance::acquire() {
     // A copy that answers is alive whatever its lock file looks like (the stale-lock test
     // compares the owner's process name, which a renamed or re-named program can defeat).
@@ -59,18 +93,38 @@ SingleInstance::Outcome SingleInstance::acquire() {
         return Outcome::AlreadyRunning;
     }
     QDir().mkpath(m_folder);
-    m_lock = std::make_unique<QLockFile>(lockFilePath());
-    // A running copy holds the lock for as long as it runs, so age says nothing; the lock
-    // is stale only when the copy that wrote it is gone.
+    const QString path = lockFilePath();
+    m_lock = std::make_unique<QLockFile>(path);
+    // A running copy holds the lock for as long as it runs, so age says nothing.
     m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0)) {
-        listen();
-        return Outcome::First;
+    // The lock counts only while a running copy answers behind it. Anything else (a file
+    // left empty or half written by a crash or a full disk, an owner that is gone or is
+    // another program, a copy that no longer answers) would lock every later start out
+    // for good, so it is taken over. The second round sees whoever took it meanwhile.
+    for (int round = 0; round < 2; ++round) {
+        if (m_lock->tryLock(0)) {
+            listen();
+            return Outcome::First;
+        }
+        if (m_lock->error() != QLockFile::LockFailedError) {
+            m_error = QStringLiteral("cannot create the lock file %1").arg(path);
+            m_lock.reset();
+            return Outcome::Unavailable;
+        }
+        // A copy that is starting holds its lock a moment before it listens.
+        const bool held = heldByLiveProcess(path);
+        if (held && otherCopyAnswersWithin(kAnswerWaitMs)) {
+            return Outcome::AlreadyRunning;
+        }
+        // A lock nobody holds goes only while nobody holds it, so two later copies do not
+        // each take the other's fresh lock away.
+        if (held) {
+            QFile::remove(path);
+        } else {
+            m_lock->removeStaleLockFile();
+        }
     }
-    if (m_lock->error() == QLockFile::LockFailedError) {
-        return Outcome::AlreadyRunning;
-    }
-    m_error = QStringLiteral("cannot create the lock file %1").arg(lockFilePath());
+    m_error = QStringLiteral("cannot take over the stale lock file %1").arg(path);
     m_lock.reset();
     return Outcome::Unavailable;
 }

@@ -31,8 +31,9 @@ public:
         AlreadyRunning, // another live copy holds the lock
         Unavailable,    // the lock could not be made at all; counts as no other copy
     };
-    // Takes the lock, taking over one left by a copy that died, and starts listening for
-    // "come forward" requests. Call once.
+    // Takes the lock and starts listening for "come forward" requests. A lock is only
+    // respected while a copy of the program answers behind it (a copy that is starting
+    // is given a moment); any other lock file is stale and is taken over. Call once.
     Outcome acquire();
 
     // Asks the copy holding the lock to bring its window forward; true when the request
@@ -50,6 +51,7 @@ signals:
 
 private:
     bool otherCopyAnswers() const;
+    bool otherCopyAnswersWithin(int waitMs) const;
     void listen();
 
     QString m_folder;

@@ -1,11 +1,16 @@
 #include "SingleInstance.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -75,16 +80,90 @@ private slots:
         QCOMPARE(next.acquire(), Outcome::First);
     }
 
-    void aLiveLockRefusesEvenWithoutASocket() {
+    // Lock files that no answering copy stands behind: left empty or half written by a
+    // crash or a full disk, naming a process that is not a copy of the program, or held by
+    // a copy that no longer answers. Each would otherwise lock every later start out.
+    void aStaleLockIsTakenOver_data() {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("ageSeconds");
+        QTest::addColumn<bool>("held"); // locked by a live process that never listens
+
+        const QByteArray host = QSysInfo::machineHostName().toUtf8();
+        const QByteArray self = QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+        const QByteArray garbage("\x01\xff\x7f lock? \n\n\x80");
+        QTest::newRow("empty") << QByteArray() << 0 << false;
+        QTest::newRow("empty, an hour old") << QByteArray() << 3600 << false;
+        QTest::newRow("garbage") << garbage << 0 << false;
+        QTest::newRow("garbage, an hour old") << garbage << 3600 << false;
+        QTest::newRow("cut after the owner's number") << QByteArray::number(::getpid()) << 0 << false;
+        QTest::newRow("names a live process of another program")
+            << QByteArray::number(::getppid()) + "\nsomething-else\n" + host + "\n" << 0 << false;
+        QTest::newRow("names this very process, which does not hold it")
+            << QByteArray::number(::getpid()) + "\n" + self + "\n" + host + "\n" << 0 << false;
+        QTest::newRow("held by a copy that never answers") << QByteArray() << 0 << true;
+    }
+
+    void aStaleLockIsTakenOver() {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, ageSeconds);
+        QFETCH(bool, held);
         QTemporaryDir folder;
-        SingleInstance names(QStringLiteral("Kanavo v2.0"), folder.path());
-        QLockFile held(names.lockFilePath());
-        QVERIFY(held.tryLock(0));
+        QVERIFY(folder.isValid());
+        const SingleInstance names(QStringLiteral("Kanavo v2.0"), folder.path());
+        QLockFile holder(names.lockFilePath());
+        if (held) {
+            QVERIFY(holder.tryLock(0));
+        } else {
+            QFile file(names.lockFilePath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(contents);
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+        }
+        {
+            // Nobody listens: the request fails and does not hang.
+            SingleInstance asking(QStringLiteral("Kanavo v2.0"), folder.path());
+            QVERIFY(!asking.askToComeForward());
+        }
+
+        SingleInstance next(QStringLiteral("Kanavo v2.0"), folder.path());
+        QCOMPARE(next.acquire(), Outcome::First);
+        QVERIFY2(next.lastError().isEmpty(), qPrintable(next.lastError()));
+        qint64 owner = 0;
+        QString host;
+        QString application;
+        QVERIFY(holder.getLockInfo(&owner, &host, &application));
+        QCOMPARE(owner, QCoreApplication::applicationPid());
+        // The lock is now a real one: the copy after it is refused.
+        SingleInstance later(QStringLiteral("Kanavo v2.0"), folder.path());
+        QCOMPARE(later.acquire(), Outcome::AlreadyRunning);
+    }
+
+    void aCopyStillStartingIsWaitedFor() {
+        // It holds its lock a moment before it listens; a start in that moment is refused.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const SingleInstance names(QStringLiteral("Kanavo v2.0"), folder.path());
+        const pid_t child = ::fork();
+        if (child == 0) {
+            QLockFile lock(names.lockFilePath());
+            if (!lock.tryLock(0)) {
+                ::_exit(1);
+            }
+            ::usleep(400 * 1000);
+            QLocalServer server;
+            server.listen(names.serverPath());
+            ::sleep(30); // connections queue up without an event loop
+            ::_exit(0);
+        }
+        QVERIFY(child > 0);
+        const auto reap = qScopeGuard([child] {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(names.lockFilePath()).size() > 0, 5000);
 
         SingleInstance later(QStringLiteral("Kanavo v2.0"), folder.path());
         QCOMPARE(later.acquire(), Outcome::AlreadyRunning);
-        // Nobody listens: the request fails and does not hang.
-        QVERIFY(!later.askToComeForward());
     }
 
     void aCopyThatAnswersRefusesEvenWithItsLockFileGone() {
