@@ -1,7 +1,8 @@
 #include "ReminderWindow.h"
 
+#include "OpenReminders.h"
 #include "ReminderBell.h"
-#include "WaveCheck.h"
+#include "WaveCheckAside.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,7 +10,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSoundEffect>
@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <vector>
 
 namespace bellpop {
 namespace {
@@ -35,9 +34,8 @@ constexpr int kCardRadius = 8;
 // Texts come through a C call and may be of any length; the window must still fit.
 constexpr int kMaxChannel = 255;
 constexpr int kMaxText = 1000;
-// Each further open reminder moves this far right and down, wrapping after a few.
+// Each further open reminder moves this far right and down.
 constexpr int kCascadeStep = 28;
-constexpr int kCascadeSlots = 8;
 
 QString limited(const QString& text, int length) {
     return text.size() <= length ? text : text.left(length) + QChar(0x2026);
@@ -48,13 +46,6 @@ QLabel* plainLabel(const QString& text, QWidget* parent) {
     // Programme texts are data: "<b>" in a listing is shown, not obeyed.
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-// The reminders open now, in the order they opened; a new one takes the first free slot.
-std::vector<QPointer<ReminderWindow>>& openWindows() {
-    static std::vector<QPointer<ReminderWindow>> windows;
-    std::erase_if(windows, [](const QPointer<ReminderWindow>& w) { return w.isNull(); });
-    return windows;
 }
 
 // The white card the texts sit on.
@@ -86,6 +77,8 @@ ReminderWindow::ReminderWindow(const Reminder& reminder)
                            Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("bellpopReminder"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The program ends when its own window closes, whatever reminders are still open.
+    setAttribute(Qt::WA_QuitOnClose, false);
     setWindowTitle(QStringLiteral("Оповещение — Канаво"));
     setWindowIcon(bellPixmap(32));
 
@@ -166,8 +159,17 @@ ReminderWindow::ReminderWindow(const Reminder& reminder)
     close->setMinimumWidth(96);
     connect(close, &QPushButton::clicked, this, &QWidget::close);
 
+    // Many reminders may come at once; they need not be closed one by one.
+    m_closeAll = new QPushButton(QStringLiteral("Закрыть все"), this);
+    m_closeAll->setObjectName(QStringLiteral("closeAll"));
+    m_closeAll->setAutoDefault(false);
+    m_closeAll->setMinimumWidth(96);
+    m_closeAll->hide();
+    connect(m_closeAll, &QPushButton::clicked, this, [] { closeAllReminders(); });
+
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    buttons->addWidget(m_closeAll);
     buttons->addWidget(close);
 
     auto* layout = new QVBoxLayout(this);
@@ -184,13 +186,17 @@ ReminderWindow::ReminderWindow(const Reminder& reminder)
 
 ReminderWindow::~ReminderWindow() {
     stopSound();
+    removeOpenReminder(this);
+}
+
+void ReminderWindow::setCloseAllOffered(bool offered) {
+    if (m_closeAll->isVisibleTo(this) != offered) {
+        m_closeAll->setVisible(offered);
+    }
 }
 
 void ReminderWindow::present() {
-    auto& windows = openWindows();
-    const int slot = static_cast<int>(windows.size()) % kCascadeSlots;
-    windows.emplace_back(this);
-
+    const int slot = addOpenReminder(this);
     adjustSize();
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen != nullptr) {
@@ -229,14 +235,27 @@ void ReminderWindow::keyPressEvent(QKeyEvent* event) {
 void ReminderWindow::closeEvent(QCloseEvent* event) {
     stopSound();
     QWidget::closeEvent(event);
+    removeOpenReminder(this);
 }
 
 void ReminderWindow::startSound(const QString& file, bool loop) {
-    // A file that is missing or not a complete wave gives a silent reminder, and so does a
-    // machine without a sound device (the effect stays in its error state).
-    if (file.isEmpty() || !isPlayableWaveFile(file)) {
+    if (file.isEmpty()) {
+        m_soundState = QStringLiteral("silent");
         return;
     }
+    m_soundState = QStringLiteral("checking");
+    checkWaveFileAside(file, this, [this, file, loop](bool playable) { playSound(file, loop, playable); });
+}
+
+void ReminderWindow::playSound(const QString& file, bool loop, bool playable) {
+    // A file that is missing, not a regular file or not a complete wave gives a silent
+    // reminder, and so does a machine without a sound device (the effect stays in its
+    // error state). A window closed meanwhile stays silent.
+    if (!playable || !isVisible()) {
+        m_soundState = QStringLiteral("silent");
+        return;
+    }
+    m_soundState = QStringLiteral("playing");
     m_sound = new QSoundEffect(this);
     m_sound->setObjectName(QStringLiteral("sound"));
     m_sound->setLoopCount(loop ? QSoundEffect::Infinite : 1);

@@ -2,6 +2,12 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace bellpop {
 namespace {
 
@@ -68,11 +74,36 @@ bool isPlayableWave(const QByteArray& head, qint64 fileSize) {
 }
 
 bool isPlayableWaveFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Only a regular file is opened at all: opening a FIFO waits for a writer, and
+    // opening a device can do anything. Opening without blocking covers a file that
+    // is replaced by one of those between the two looks.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (name.isEmpty() || ::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return false;
     }
-    return isPlayableWave(file.read(kHeadBytes), file.size());
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    QByteArray head;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        head.resize(static_cast<qsizetype>(std::min<qint64>(kHeadBytes, info.st_size)));
+        qsizetype done = 0;
+        while (done < head.size()) {
+            const ssize_t got = ::read(fd, head.data() + done, static_cast<size_t>(head.size() - done));
+            if (got < 0 && errno == EINTR) {
+                continue;
+            }
+            if (got <= 0) {
+                break;
+            }
+            done += got;
+        }
+        head.truncate(done);
+    }
+    ::close(fd);
+    return !head.isEmpty() && isPlayableWave(head, static_cast<qint64>(info.st_size));
 }
 
 } // namespace bellpop

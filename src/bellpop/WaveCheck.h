@@ -15,6 +15,8 @@ inline constexpr qint64 MaxWaveBytes = 64 * 1024 * 1024;
 // The same check on the file's first bytes (at least up to the end of its data chunk's
 // header) and its total size.
 bool isPlayableWave(const QByteArray& head, qint64 fileSize);
+// False for anything but a regular file, which alone is opened. Looking at a path on a
+// stalled network mount still waits as long as the mount does: see checkWaveFileAside.
 bool isPlayableWaveFile(const QString& path);
 
 } // namespace bellpop

@@ -21,7 +21,8 @@ extern "C" {
 #define BELLPOP_LOGO_SIDE 32
 
 // Shows a reminder of a programme and returns at once; the window stays until the person
-// closes it, and several may be open. Called on the thread of the program's QApplication
+// closes it (or all of them at once) or the program's event loop ends, and several may be
+// open. The reminders do not keep the program running. Called on the thread of the program's QApplication
 // (a call from another thread is handed over to it); without a QApplication nothing
 // happens.
 //   channel, text  NUL-terminated UTF-16; null is taken as empty.
@@ -30,6 +31,7 @@ extern "C" {
 //                  each 0xAARRGGBB with straight (not premultiplied) alpha; read only
 //                  during the call.
 //   soundFile      NUL-terminated UTF-16 path of a WAV file; null or empty for silence.
+//                  Only a regular file is read, and never on the calling thread.
 //                  A file that is missing or will not play, or a machine without a sound
 //                  device, gives a silent reminder.
 //   loop           non-zero repeats the sound until the window closes, zero plays it once.

@@ -87,6 +87,8 @@ void ReminderLibrary::showFallback(const std::string& channel, int hour, int min
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Канаво"), message, QMessageBox::Ok);
     box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Like the library's windows, it does not keep the program running after its window.
+    box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->setModal(false);
     box->show();

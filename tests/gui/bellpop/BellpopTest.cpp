@@ -11,13 +11,21 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace kanavo;
 
@@ -94,7 +102,7 @@ QByteArray waveFile(quint16 format = 1, int cut = 0) {
     return wav;
 }
 
-// Sound files by kind; an empty result means no file at all.
+// Sound files by kind; an empty result means no regular file (see makeSoundFile).
 QByteArray soundFileBytes(const QString& kind) {
     if (kind == QLatin1String("wave")) {
         return waveFile();
@@ -121,6 +129,67 @@ QByteArray soundFileBytes(const QString& kind) {
     return {};
 }
 
+// Makes the sound file of that kind at `path`: a regular file with soundFileBytes, or a
+// FIFO, a folder, a link to an endless device, or nothing.
+bool makeSoundFile(const QString& kind, const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("fifo")) {
+        return ::mkfifo(name.constData(), 0600) == 0;
+    }
+    if (kind == QLatin1String("folder")) {
+        return QDir().mkdir(path);
+    }
+    if (kind == QLatin1String("link to a device")) {
+        return QFile::link(QStringLiteral("/dev/zero"), path);
+    }
+    const QByteArray bytes = soundFileBytes(kind);
+    if (bytes.isEmpty()) {
+        return true; // missing
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Frees whoever still waits to open a FIFO after a few seconds, so that a call that
+// blocks on it fails the test instead of hanging it.
+class FifoRescue {
+public:
+    explicit FifoRescue(const QString& path)
+        : m_thread([this, name = QFile::encodeName(path)] {
+              std::unique_lock<std::mutex> hold(m_lock);
+              if (m_done.wait_for(hold, std::chrono::seconds(3), [this] { return m_finished; })) {
+                  return;
+              }
+              // Reading and writing at once opens a FIFO without waiting, and lets a
+              // waiting reader through; closing it again gives that reader an end of file.
+              const int fd = ::open(name.constData(), O_RDWR | O_NONBLOCK);
+              if (fd >= 0) {
+                  m_fired = true;
+                  ::close(fd);
+              }
+          }) {}
+    ~FifoRescue() {
+        {
+            const std::lock_guard<std::mutex> hold(m_lock);
+            m_finished = true;
+        }
+        m_done.notify_all();
+        m_thread.join();
+    }
+    bool fired() const { return m_fired; }
+
+private:
+    std::mutex m_lock;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::atomic<bool> m_fired = false;
+    std::thread m_thread;
+};
+
+QString soundState(QWidget* window) {
+    return window->property("soundState").toString();
+}
+
 } // namespace
 
 class BellpopTest : public QObject {
@@ -138,6 +207,9 @@ private slots:
     void closingStopsTheSound();
     void showsTheLogoOrTheBell();
     void keepsSeveralOpenApart();
+    void closeAllWhileSeveralAreOpen();
+    void quittingEndsWithTheReminders_data();
+    void quittingEndsWithTheReminders();
     void takesCallsFromAnotherThread();
     void fallbackShowsANonModalBox();
     void drawsInTheProgramsColours();
@@ -250,10 +322,12 @@ void BellpopTest::closingStopsTheSound_data() {
     QTest::addColumn<bool>("plays");
 
     // The broken files come first on purpose: one that reached Qt's sample loader would
-    // stall it, and the wave rows after them would hang when their window closes.
+    // stall it, and the wave rows after them would hang when their window closes. A FIFO,
+    // or a file on a stalled mount, would hang the call itself if it were opened there.
     for (bool loop : {false, true}) {
         const QString suffix = loop ? QStringLiteral(", in a loop") : QStringLiteral(", once");
-        for (const char* kind : {"missing", "text", "header only", "cut short", "compressed"}) {
+        for (const char* kind :
+             {"missing", "text", "header only", "cut short", "compressed", "fifo", "folder", "link to a device"}) {
             QTest::newRow(qPrintable(QLatin1String(kind) + suffix))
                 << QString::fromLatin1(kind) << loop << false;
         }
@@ -269,17 +343,19 @@ void BellpopTest::closingStopsTheSound() {
     QFETCH(bool, loop);
     QFETCH(bool, plays);
 
-    const QString path = m_dir.filePath(kind + QStringLiteral(".wav"));
-    if (const QByteArray bytes = soundFileBytes(kind); !bytes.isEmpty()) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
+    const QString path = m_dir.filePath(kind + (loop ? QStringLiteral("-loop") : QString()) + QStringLiteral(".wav"));
+    QVERIFY(makeSoundFile(kind, path));
+    const FifoRescue rescue(path);
 
     ReminderLibrary library({kLibrary});
     library.ExecuteAlarm(cp("ТЕСТ"), 17, 40, cp("Звук"), std::nullopt, path.toStdString(), loop);
+    QVERIFY2(!rescue.fired(), "the call waited to open the sound file");
     QCOMPARE(reminderWindows().size(), 1);
     QWidget* window = reminderWindows().first();
+    // The file is looked at aside; the window is there and answers meanwhile.
+    QTRY_VERIFY(soundState(window) != QLatin1String("checking"));
+    QVERIFY(!rescue.fired());
+    QCOMPARE(soundState(window), plays ? QStringLiteral("playing") : QStringLiteral("silent"));
 
     QPointer<QSoundEffect> sound = window->findChild<QSoundEffect*>();
     QCOMPARE(sound != nullptr, plays);
@@ -340,6 +416,99 @@ void BellpopTest::keepsSeveralOpenApart() {
     windows[1]->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(reminderWindows().size(), 2);
+}
+
+void BellpopTest::closeAllWhileSeveralAreOpen() {
+    ReminderLibrary library({kLibrary});
+    const auto offersCloseAll = [](QWidget* window) {
+        auto* button = window->findChild<QPushButton*>(QStringLiteral("closeAll"));
+        return button != nullptr && button->isVisibleTo(window) && button->text() == QStringLiteral("Закрыть все");
+    };
+    const auto offered = [&] {
+        QList<bool> result;
+        for (QWidget* window : reminderWindows()) {
+            result.append(offersCloseAll(window));
+        }
+        return result;
+    };
+
+    library.ExecuteAlarm(cp("ТЕСТ"), 17, 40, cp("Одно"), std::nullopt, "", false);
+    QCOMPARE(offered(), QList<bool>{false});
+    library.ExecuteAlarm(cp("ТЕСТ"), 17, 41, cp("Второе"), std::nullopt, "", false);
+    QCOMPARE(offered(), (QList<bool>{true, true}));
+    if (const QByteArray dir = qgetenv("KANAVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        reminderWindows().first()->grab().save(
+            QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("bellpop-close-all.png")));
+    }
+    // Down to one again: nothing else to close.
+    reminderWindows().first()->findChild<QPushButton*>(QStringLiteral("close"))->click();
+    QCOMPARE(offered(), QList<bool>{false});
+
+    // Many due at once, some with their sound playing: one click ends them all.
+    const QString sound = m_dir.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(makeSoundFile(QStringLiteral("wave"), sound));
+    for (int i = 0; i < 30; ++i) {
+        library.ExecuteAlarm(cp("ТЕСТ"), 18, i, cp("Ещё"), std::nullopt, i % 10 == 0 ? sound.toStdString() : "",
+                             true);
+    }
+    QCOMPARE(reminderWindows().size(), 31);
+    QVERIFY(!offered().contains(false));
+    for (QWidget* window : reminderWindows()) {
+        QTRY_VERIFY(soundState(window) != QLatin1String("checking"));
+    }
+    QList<QPointer<QSoundEffect>> sounds;
+    for (QWidget* window : reminderWindows()) {
+        if (auto* effect = window->findChild<QSoundEffect*>()) {
+            sounds.append(effect);
+        }
+    }
+    QCOMPARE(sounds.size(), 3);
+    reminderWindows().value(7)->findChild<QPushButton*>(QStringLiteral("closeAll"))->click();
+    QVERIFY(reminderWindows().isEmpty());
+    for (const QPointer<QSoundEffect>& effect : sounds) {
+        QVERIFY(effect.isNull() || !effect->isPlaying());
+    }
+}
+
+void BellpopTest::quittingEndsWithTheReminders_data() {
+    QTest::addColumn<QStringList>("candidates");
+    QTest::newRow("reminder windows") << QStringList{kLibrary};
+    QTest::newRow("message boxes without the library") << QStringList{QStringLiteral("/nonexistent/libbellpop.so")};
+}
+
+void BellpopTest::quittingEndsWithTheReminders() {
+    QFETCH(QStringList, candidates);
+    ReminderLibrary library(candidates);
+    const QString sound = m_dir.filePath(QStringLiteral("tone.wav"));
+    QVERIFY(makeSoundFile(QStringLiteral("wave"), sound));
+
+    // The program's own window, which ends the event loop when it closes.
+    QWidget main;
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    library.ExecuteAlarm(cp("ТЕСТ"), 17, 40, cp("Со звуком"), std::nullopt, sound.toStdString(), true);
+    library.ExecuteAlarm(cp("ТЕСТ"), 17, 41, cp("Без звука"), std::nullopt, "", false);
+    QList<QPointer<QWidget>> reminders;
+    for (QWidget* window : reminderWindows()) {
+        reminders.append(window);
+        QTRY_VERIFY(soundState(window) != QLatin1String("checking"));
+    }
+    QCOMPARE(reminders.size() + messageBoxes().size(), 2);
+
+    bool stuck = false;
+    QTimer::singleShot(0, &main, [&main] { main.close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, this, [&stuck] {
+        stuck = true;
+        QCoreApplication::quit();
+    });
+    watchdog.start(5000);
+    QApplication::exec();
+    QVERIFY2(!stuck, "the event loop went on with the main window closed");
+    for (const QPointer<QWidget>& window : reminders) {
+        QVERIFY(window.isNull());
+    }
 }
 
 void BellpopTest::takesCallsFromAnotherThread() {
