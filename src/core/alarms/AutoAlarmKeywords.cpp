@@ -28,7 +28,7 @@ void AutoAlarmKeywords::setEditText(std::string_view text) {
         m_replaceEnabled = false;
         return;
     }
-    m_addEnabled = m_lines.size() < static_cast<std::size_t>(AutoAlarmCapacity);
+    m_addEnabled = !full();
     if (m_selected >= 0) {
         m_replaceEnabled = true;
     }
@@ -64,6 +64,17 @@ void AutoAlarmKeywords::replace() {
         return;
     }
     m_lines[static_cast<std::size_t>(m_selected)] = m_edit;
+}
+
+AutoAlarmKeywords::PendingEdit AutoAlarmKeywords::addPendingEdit() {
+    if (m_edit.empty() || std::find(m_lines.begin(), m_lines.end(), m_edit) != m_lines.end()) {
+        return PendingEdit::Nothing;
+    }
+    if (full()) {
+        return PendingEdit::ListFull;
+    }
+    add();
+    return PendingEdit::Added;
 }
 
 void AutoAlarmKeywords::store(Settings& settings) const {

@@ -39,6 +39,12 @@ public:
     // selection or while Replace is disabled.
     void replace();
 
+    // OK first takes a text still in the edit, so that a keyword typed without Add is
+    // not lost: Added, or Nothing when the edit is empty or the list already holds that
+    // very line (as after Replace), or ListFull when there is no room for it; the dialog
+    // then stays open rather than drop the text.
+    enum class PendingEdit { Nothing, Added, ListFull };
+    PendingEdit addPendingEdit();
     // OK: AutoAlarmOn and the entries (at most AutoAlarmCapacity, each at most 255
     // characters). The caller then applies the auto-alarm when AutoAlarmOn is set.
     void store(Settings& settings) const;
@@ -52,6 +58,8 @@ public:
     bool addEnabled() const { return m_addEnabled; }
     bool replaceEnabled() const { return m_replaceEnabled; }
     bool deleteEnabled() const { return !m_lines.empty(); }
+    // No more lines can be added; the dialog says so.
+    bool full() const { return m_lines.size() >= static_cast<std::size_t>(AutoAlarmCapacity); }
 
 private:
     std::vector<std::string> m_lines;

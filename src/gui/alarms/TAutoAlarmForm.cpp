@@ -29,6 +29,15 @@ TAutoAlarmForm::TAutoAlarmForm(QWidget* parent) : QDialog(parent) {
     m_edit = new QLineEdit(this);
     m_edit->setObjectName(QStringLiteral("AutoAlarmEdit"));
     column->addWidget(m_edit);
+    m_full = new QLabel(QStringLiteral("Список заполнен: в нём не больше %1 строк. Чтобы добавить новую, "
+                                       "удалите ненужную.")
+                            .arg(AutoAlarmCapacity),
+                        this);
+    m_full->setObjectName(QStringLiteral("LabelFull"));
+    m_full->setWordWrap(true);
+    m_full->setStyleSheet(QStringLiteral("color: #a00000;"));
+    m_full->hide();
+    column->addWidget(m_full);
     auto* editing = new QHBoxLayout;
     m_delete = new QPushButton(QStringLiteral("Удалить"), this);
     m_replace = new QPushButton(QStringLiteral("Заменить"), this);
@@ -73,6 +82,11 @@ TAutoAlarmForm::TAutoAlarmForm(QWidget* parent) : QDialog(parent) {
         m_keywords.add();
         mirror();
     });
+    // Enter in the edit adds its text, as "Добавить" does; it never closes the dialog.
+    connect(m_edit, &QLineEdit::returnPressed, this, [this] {
+        m_keywords.add();
+        mirror();
+    });
     connect(m_delete, &QPushButton::clicked, this, [this] {
         m_keywords.remove();
         mirror();
@@ -82,7 +96,16 @@ TAutoAlarmForm::TAutoAlarmForm(QWidget* parent) : QDialog(parent) {
         mirror();
     });
     connect(m_always, &QCheckBox::toggled, this, [this](bool on) { m_keywords.setApplyAlways(on); });
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        // A keyword typed but not added is taken, not dropped; with no room for it the
+        // dialog stays open on the full-list message.
+        if (m_keywords.addPendingEdit() == AutoAlarmKeywords::PendingEdit::ListFull) {
+            mirror();
+            m_edit->setFocus();
+            return;
+        }
+        accept();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
@@ -122,6 +145,8 @@ void TAutoAlarmForm::mirror() {
     m_add->setEnabled(m_keywords.addEnabled());
     m_replace->setEnabled(m_keywords.replaceEnabled());
     m_delete->setEnabled(m_keywords.deleteEnabled());
+    m_full->setVisible(m_keywords.full());
+    m_add->setToolTip(m_keywords.full() ? m_full->text() : QString());
     m_mirroring = false;
 }
 

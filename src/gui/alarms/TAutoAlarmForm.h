@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -38,6 +39,7 @@ private:
     QPushButton* m_replace = nullptr;
     QPushButton* m_add = nullptr;
     QCheckBox* m_always = nullptr;
+    QLabel* m_full = nullptr;
     bool m_mirroring = false;
 };
 

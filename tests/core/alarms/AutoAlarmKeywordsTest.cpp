@@ -129,5 +129,59 @@ TEST_F(AutoAlarmKeywordsTest, FullListTakesNoMoreSoNothingIsDroppedAtOk) {
     EXPECT_TRUE(form.addEnabled());
 }
 
+TEST_F(AutoAlarmKeywordsTest, OkTakesTheTextLeftInTheEdit) {
+    using Pending = AutoAlarmKeywords::PendingEdit;
+    struct Case {
+        const char* name;
+        std::vector<std::string> stored;
+        int select; // -1: leave the selection as loaded
+        std::string edit;
+        bool replaceFirst;
+        Pending result;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {"typed without Add", {"a"}, -1, "футбол", false, Pending::Added, {"a", "футбол"}},
+        {"into an empty list", {}, -1, "кино", false, Pending::Added, {"кино"}},
+        {"nothing typed", {"a"}, -1, "", false, Pending::Nothing, {"a"}},
+        {"after Replace", {"a", "b"}, 1, "B", true, Pending::Nothing, {"a", "B"}},
+        {"a line the list holds", {"a", "b"}, -1, "b", false, Pending::Nothing, {"a", "b"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadWords(c.stored);
+        if (c.select >= 0) {
+            form.select(c.select);
+        }
+        form.setEditText(c.edit);
+        if (c.replaceFirst) {
+            form.replace();
+        }
+        EXPECT_EQ(form.addPendingEdit(), c.result);
+        EXPECT_EQ(form.lines(), c.lines);
+        form.store(settings);
+        EXPECT_EQ(settings.AutoAlarmCount, static_cast<int>(c.lines.size()));
+    }
+}
+
+TEST_F(AutoAlarmKeywordsTest, AFullListKeepsTheTextLeftInTheEdit) {
+    std::vector<std::string> words;
+    for (int k = 0; k < AutoAlarmCapacity; ++k) {
+        words.push_back("w" + std::to_string(k));
+    }
+    loadWords(words);
+    EXPECT_TRUE(form.full());
+    form.setEditText("one too many");
+    EXPECT_EQ(form.addPendingEdit(), AutoAlarmKeywords::PendingEdit::ListFull);
+    EXPECT_EQ(form.editText(), "one too many");
+    EXPECT_EQ(form.lines().size(), static_cast<std::size_t>(AutoAlarmCapacity));
+
+    form.remove();
+    EXPECT_FALSE(form.full());
+    EXPECT_EQ(form.addPendingEdit(), AutoAlarmKeywords::PendingEdit::Added);
+    EXPECT_EQ(form.lines().back(), "one too many");
+    EXPECT_TRUE(form.full());
+}
+
 } // namespace
 } // namespace kanavo::test
