@@ -211,7 +211,6 @@ void TMainForm::Impl::buildMain(QWidget* parent) {
     labelDay->setObjectName(QStringLiteral("LabelDay"));
     panelTV->setObjectName(QStringLiteral("PanelTV"));
     tv = buildClippedList(panelTV);
-    tv.list->setShowHintLine(true);
     tv.list->setObjectName(QStringLiteral("TarnList3"));
     tv.up->setObjectName(QStringLiteral("ButtonTVUp"));
     tv.down->setObjectName(QStringLiteral("ButtonTVDown"));

@@ -1,6 +1,8 @@
 #pragma once
-// The borderless popup that shows a list row's whole text when it does not fit. It lets
-// the mouse through, so showing it over the row never makes the list lose the mouse.
+// The borderless popup that shows a list row's whole text when it does not fit. It opens
+// over the row's text, so under the pointer: it asks to let the mouse through, and where
+// the window system gives it the mouse all the same, it hands every move, click and wheel
+// turn on to the list below, which therefore keeps its row and its hint.
 
 #include <QColor>
 #include <QString>
@@ -13,6 +15,7 @@ class TarnHint : public QWidget {
     Q_DISABLE_COPY(TarnHint)
 
 public:
+    // `owner` is the list that the mouse is handed on to.
     explicit TarnHint(QWidget* owner);
 
     // Shows `text` on `color` in the screen rectangle `area`.
@@ -21,9 +24,11 @@ public:
     const QColor& color() const { return m_color; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QWidget* m_owner;
     QString m_text;
     QColor m_color;
 };

@@ -6,11 +6,14 @@
 #include "views/GapSort.h"
 
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,30 @@ QString timeText(TDateTime value) {
     }
     const int minute = static_cast<int>(ms / 60000);
     return QString::asprintf("%02d:%02d", minute / 60, minute % 60);
+}
+
+// The height `text` needs in `metrics` wrapped at `width`: at least as many lines as its
+// width suggests, more where breaking at blanks needs them, so that no word is cut off.
+int wrappedHeight(const QFontMetrics& metrics, const QString& text, int width) {
+    const QRect wrapped = metrics.boundingRect(QRect(0, 0, width, QWIDGETSIZE_MAX),
+                                               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    return std::max((metrics.horizontalAdvance(text) / width + 1) * metrics.height(), wrapped.height());
+}
+
+// The part of the screen at `at` (or else the widget's screen) that windows may use.
+QRect screenArea(const QWidget& widget, QPoint at) {
+    const QScreen* display = QGuiApplication::screenAt(at);
+    if (display == nullptr) {
+        display = widget.screen();
+    }
+    return display != nullptr ? display->availableGeometry() : QRect();
+}
+
+// `area` moved as little as it takes to lie within `screen`.
+QRect keptOn(const QRect& screen, QRect area) {
+    area.moveLeft(std::max(screen.left(), std::min(area.left(), screen.right() + 1 - area.width())));
+    area.moveTop(std::max(screen.top(), std::min(area.top(), screen.bottom() + 1 - area.height())));
+    return area;
 }
 
 } // namespace
@@ -253,7 +280,19 @@ void TTarnList::DrawItem(int index) {
 }
 
 void TTarnList::closeHint() {
-    m_hint.reset();
+    // Deleted later: the hint may be the one handing on the mouse event that closes it.
+    if (m_hint != nullptr) {
+        m_hint->hide();
+        m_hint.release()->deleteLater();
+    }
+}
+
+bool TTarnList::pointerOnHint() const {
+    if (m_hint == nullptr || !m_hint->isVisible()) {
+        return false;
+    }
+    const QPoint pointer = QCursor::pos();
+    return m_hint->geometry().contains(pointer) && visibleRegion().contains(mapFromGlobal(pointer));
 }
 
 int TTarnList::mainTextLeft() const {
@@ -284,28 +323,25 @@ void TTarnList::ShowItemHint(int x, int y, const QString& text, int wrapWidth) {
     }
     const QFontMetrics metrics(font());
     const int lineHeight = metrics.height();
-    const QPoint screen = mapToGlobal(QPoint(x, y + (m_itemHeight - lineHeight) / 2));
-    const int textWidth = metrics.horizontalAdvance(text);
-    int width = 0;
-    int height = 0;
-    if (m_showHintLine) {
-        width = textWidth;
-        height = lineHeight;
-    } else {
-        width = wrapWidth;
-        // Breaking at blanks can need a line more than the text's width suggests; the
-        // hint grows rather than cut off its last words.
-        const QRect wrapped = metrics.boundingRect(QRect(0, 0, wrapWidth, QWIDGETSIZE_MAX),
-                                                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-        height = std::max((textWidth / wrapWidth + 1) * lineHeight, wrapped.height());
+    const QPoint origin = mapToGlobal(QPoint(x, y + (m_itemHeight - lineHeight) / 2));
+    const QRect screen = screenArea(*this, origin);
+    bool wrap = !m_showHintLine;
+    int width = wrap ? wrapWidth : metrics.horizontalAdvance(text);
+    // Nothing of the hint may lie off the screen: one wider than the screen wraps at it.
+    if (screen.isValid() && width + 8 > screen.width() && screen.width() > 8) {
+        width = screen.width() - 8;
+        wrap = true;
     }
-    const QRect area(screen.x(), screen.y(), width + 8, height);
+    const int height = wrap ? wrappedHeight(metrics, text, width) : lineHeight;
+    const QRect wanted(origin, QSize(width + 8, height));
+    const QRect area = screen.isValid() ? keptOn(screen, wanted) : wanted;
     // A hint that already shows exactly this stays: a full paint re-shows the hovered
     // row's hint, and replacing the popup would expose the list and paint it again.
     if (m_hint != nullptr && m_hint->isVisible() && m_hint->text() == text &&
         m_hint->color() == m_colorHint && m_hint->geometry() == area && m_hint->font() == font()) {
         return;
     }
+    closeHint();
     m_hint = std::make_unique<TarnHint>(this);
     m_hint->setFont(font());
     m_hint->showText(text, m_colorHint, area);
@@ -552,6 +588,12 @@ void TTarnList::enterEvent(QEnterEvent* event) {
 }
 
 void TTarnList::leaveEvent(QEvent* event) {
+    // Some window systems give the pointer to a hint that opens under it: the pointer is
+    // still on the row, whose hint stays.
+    if (pointerOnHint()) {
+        QWidget::leaveEvent(event);
+        return;
+    }
     closeHint();
     const int old = m_hoverIndex;
     m_hoverIndex = -1;

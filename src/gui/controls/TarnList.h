@@ -170,6 +170,8 @@ private:
     int mainTextLeft() const;
     void setIntProperty(int& field, int value);
     void closeHint();
+    // Whether the pointer rests on the open hint where it covers the visible list.
+    bool pointerOnHint() const;
     void showHintIfLong(int index);
     void fullPaint(QPainter& painter);
     void paintVerticalLines(QPainter& painter, int height) const;

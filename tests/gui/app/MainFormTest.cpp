@@ -32,6 +32,7 @@ private slots:
     void bannerOpensWebAddressesOnly();
     void checkedDayItemStaysCheckedWhenChosenAgain();
     void sideListsShowTheirNames();
+    void listHintsWrapWithinTheirList();
     void wheelScrollsByWholeNotches();
     void minimisedStartIsRestoredToItsSavedPlace();
 
@@ -243,6 +244,15 @@ void MainFormTest::sideListsShowTheirNames() {
     for (const char* name : {"TarnList1", "TarnList2"}) {
         const TTarnList* list = child<TTarnList>(name);
         QCOMPARE(list->Col1Width() + list->Col2Width() + list->Col3Width(), 0);
+    }
+}
+
+void MainFormTest::listHintsWrapWithinTheirList() {
+    // A hint on one line runs past the window's edge with a long title.
+    start();
+    for (const char* name : {"TarnList1", "TarnList2", "TarnList3"}) {
+        const TTarnList* list = child<TTarnList>(name);
+        QVERIFY2(list->ShowHint() && !list->ShowHintLine(), name);
     }
 }
 

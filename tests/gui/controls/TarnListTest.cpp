@@ -6,9 +6,14 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
+#include <QDir>
+#include <QScreen>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,6 +83,15 @@ void sendButton(QWidget& widget, QEvent::Type type, Qt::MouseButton button, QPoi
     QApplication::sendEvent(&widget, &event);
 }
 
+// A text of plain words that needs `wraps` times `width` pixels on one line.
+QString longText(const QFont& font, double wraps, int width) {
+    QString text;
+    while (QFontMetrics(font).horizontalAdvance(text) < wraps * width) {
+        text += QStringLiteral("слово ");
+    }
+    return text.trimmed();
+}
+
 bool hasColour(const QImage& image, const QRect& area, const QColor& colour) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -106,6 +120,9 @@ private slots:
     void hintSize_data();
     void hintSize();
     void fullPaintRedoesTheHint();
+    void hintStaysUnderThePointer();
+    void hintStaysOnScreen_data();
+    void hintStaysOnScreen();
     void mouseButtons_data();
     void mouseButtons();
     void popupMenuSeesTheHoveredRow();
@@ -361,6 +378,125 @@ void TarnListTest::fullPaintRedoesTheHint() {
     const QPoint origin = m_list->mapToGlobal(QPoint(left, 34 - 1 + (34 - textHeight()) / 2));
     QVERIFY(m_list->HintWindow() != nullptr);
     QCOMPARE(m_list->HintWindow()->geometry().topLeft(), origin);
+}
+
+void TarnListTest::hintStaysUnderThePointer() {
+    // Also run on an X server without a window manager, where the pointer really moves.
+    QWidget window;
+    window.setGeometry(QRect(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(40, 40),
+                             QSize(340, 200)));
+    m_list->setParent(&window);
+    const auto giveBack = qScopeGuard([this] { m_list->setParent(nullptr); });
+    m_list->setGeometry(10, 10, 300, 150);
+    m_list->show();
+    m_list->setShowHint(true);
+    const QString first = longText(m_list->font(), 2.5, 300 - 91 - 8);
+    const QString second = first + QStringLiteral(" и ещё");
+    addRow(QStringLiteral("Короткая"));
+    addRow(first);
+    addRow(second);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy exits(m_list.get(), &TTarnList::OnMouseExit);
+    QSignalSpy clicks(m_list.get(), &TTarnList::OnClick);
+    const int ih = m_list->ItemHeight();
+    const auto onText = [this, ih](int row) { return m_list->mapToGlobal(QPoint(200, row * ih + ih / 2 + 1)); };
+
+    // The hint opens over the text, under the pointer, and stays.
+    QCursor::setPos(onText(1));
+    QTRY_COMPARE(m_list->GetItemIndex(), 1);
+    QTRY_VERIFY(m_list->HintWindow() != nullptr && m_list->HintWindow()->isVisible());
+    QVERIFY(m_list->HintWindow()->geometry().contains(QCursor::pos()));
+    QTest::qWait(200); // whatever the window system makes of a window opening under the pointer
+    QEvent crossing(QEvent::Leave); // what a window system that gives the hint the pointer sends
+    QApplication::sendEvent(m_list.get(), &crossing);
+    QVERIFY(m_list->HintWindow() != nullptr && m_list->HintWindow()->isVisible());
+    QCOMPARE(m_list->HintWindow()->text(), first);
+    QCOMPARE(m_list->GetItemIndex(), 1);
+    QCOMPARE(exits.size(), 0);
+
+    // On to the next row's text, which the hint covers: that row and its hint.
+    QCursor::setPos(onText(2));
+    QTRY_COMPARE(m_list->GetItemIndex(), 2);
+    QTRY_VERIFY(m_list->HintWindow() != nullptr && m_list->HintWindow()->text() == second);
+
+    // Where the hint has the mouse, moves and clicks reach the list as if the hint were
+    // not there.
+    QPointer<const TarnHint> hint(m_list->HintWindow());
+    auto* hintWidget = const_cast<TarnHint*>(hint.data());
+    const QPoint onHint = hintWidget->mapFromGlobal(onText(1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(onHint), QPointF(onText(1)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(hintWidget, &move);
+    QCOMPARE(m_list->GetItemIndex(), 1);
+    hint = m_list->HintWindow();
+    hintWidget = const_cast<TarnHint*>(hint.data());
+    QVERIFY(hintWidget != nullptr);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent button(type, QPointF(hintWidget->mapFromGlobal(onText(1))), QPointF(onText(1)), Qt::LeftButton,
+                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(hintWidget, &button);
+    }
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(m_list->GetItemIndex(), 1);
+
+    // Off the list, the hint closes and the row is no longer hovered.
+    QCursor::setPos(window.mapToGlobal(QPoint(330, 190)) + QPoint(200, 200));
+    QTest::qWait(100);
+    QEvent left(QEvent::Leave); // the window system's, where it has not come already
+    QApplication::sendEvent(m_list.get(), &left);
+    QVERIFY(m_list->HintWindow() == nullptr);
+    QCOMPARE(m_list->GetItemIndex(), -1);
+    QVERIFY(exits.size() >= 1);
+}
+
+void TarnListTest::hintStaysOnScreen_data() {
+    QTest::addColumn<QString>("place"); // where the list lies on the screen
+    QTest::addColumn<bool>("oneLine");
+    QTest::addColumn<double>("wraps");
+    QTest::newRow("at the right edge") << QStringLiteral("right") << false << 2.5;
+    QTest::newRow("at the bottom") << QStringLiteral("bottom") << false << 6.0;
+    QTest::newRow("one line wider than the screen") << QStringLiteral("left") << true << 12.0;
+}
+
+void TarnListTest::hintStaysOnScreen() {
+    QFETCH(QString, place);
+    QFETCH(bool, oneLine);
+    QFETCH(double, wraps);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    m_list->setShowHint(true);
+    m_list->setShowHintLine(oneLine);
+    const int wrap = 300 - 91 - 8;
+    // Row 1's text is on screen; the list reaches past the right or the bottom edge.
+    QPoint at = screen.topLeft();
+    if (place == QLatin1String("right")) {
+        at = QPoint(screen.right() - 200, screen.top() + 40);
+    } else if (place == QLatin1String("bottom")) {
+        at = QPoint(screen.left() + 20, screen.bottom() - 2 * m_list->ItemHeight() - 1);
+    }
+    m_list->move(at);
+    const QString text = longText(m_list->font(), wraps, wrap);
+    addRow(QStringLiteral("Короткая"));
+    addRow(text);
+    moveMouse(*m_list, 150, m_list->ItemHeight() + 5);
+    const TarnHint* hint = m_list->HintWindow();
+    QVERIFY(hint != nullptr);
+    QVERIFY2(screen.contains(hint->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 off %5x%6")
+                                                                .arg(hint->x())
+                                                                .arg(hint->y())
+                                                                .arg(hint->width())
+                                                                .arg(hint->height())
+                                                                .arg(screen.width())
+                                                                .arg(screen.height())));
+    // All of the text still has room: the hint wraps where it must and grows to fit.
+    const QFontMetrics metrics(m_list->font());
+    const QRect needed = metrics.boundingRect(QRect(0, 0, hint->width() - 8, QWIDGETSIZE_MAX),
+                                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    QVERIFY(hint->height() >= needed.height());
+    if (const QByteArray dir = qgetenv("KANAVO_SCREENSHOT_DIR"); !dir.isEmpty() && !oneLine) {
+        const_cast<TarnHint*>(hint)->grab().save(
+            QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("tarnlist-hint-%1.png").arg(place)));
+    }
 }
 
 void TarnListTest::mouseButtons_data() {
