@@ -2,7 +2,8 @@
 # Two copies of the viewer on the off-screen platform: a second start while one runs
 # calls the running copy forward and ends with 0 (its message goes to the error stream,
 # since no one could answer a box there); with "Two copies" = "0" a second copy starts
-# normally and the first takes no lock; a copy killed outright does not block the next.
+# normally and the first takes no lock; a copy killed outright, or a lock file left empty
+# or garbled, does not block the next.
 set -euo pipefail
 kanavo=$1
 knvtool=$2
@@ -88,6 +89,16 @@ run --config "$one_copy" --check
 [ "$status" -eq 0 ] || fail "start after a crash ended with $status: $err"
 ! grep -qF "$refused" <<<"$err" || fail "the lock of a dead copy blocked the start"
 [ ! -e "$lock" ] && [ ! -e "$socket" ] || fail "a copy that ended left its lock: $(ls -la "$XDG_RUNTIME_DIR")"
+
+# A lock file that a crash or a full disk left empty or half written names no owner that
+# answers: the next start takes it over.
+for stale in '' 'not a lock at all'; do
+    printf '%s' "$stale" > "$lock"
+    touch -d '1 hour ago' "$lock"
+    run --config "$one_copy" --check
+    [ "$status" -eq 0 ] || fail "start over a stale lock ('$stale') ended with $status: $err"
+    ! grep -qF "$refused" <<<"$err" || fail "a stale lock ('$stale') blocked the start"
+done
 
 # A first copy allowed a twin takes no lock, so a copy of the usual kind starts beside it.
 start "$work/two.ini" twin
