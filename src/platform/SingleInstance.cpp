@@ -116,8 +116,8 @@ SingleInstance::Outcome SingleInstance::acquire() {
         if (held && otherCopyAnswersWithin(kAnswerWaitMs)) {
             return Outcome::AlreadyRunning;
         }
-        // A lock nobody holds goes only while nobody holds it, so two later copies do not
-        // each take the other's fresh lock away.
+        // A lock nobody holds is removed only if it is still free at that moment (it is
+        // locked first), so two later copies do not each take the other's fresh lock away.
         if (held) {
             QFile::remove(path);
         } else {

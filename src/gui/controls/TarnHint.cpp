@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -12,15 +13,23 @@ namespace kanavo {
 namespace {
 // Room left and right of the text inside the popup.
 constexpr int kMargin = 4;
+
+// X servers honour the request to let the mouse through for a tool window that bypasses
+// the window manager, with or without a window manager, but not for a tooltip window,
+// which takes the pointer and so makes the list below see the mouse leave. Elsewhere
+// (Wayland) only a tooltip is placed where it is asked to be.
+Qt::WindowFlags hintFlags() {
+    const Qt::WindowFlags common =
+        Qt::FramelessWindowHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        return common | Qt::Tool | Qt::X11BypassWindowManagerHint | Qt::WindowStaysOnTopHint;
+    }
+    return common | Qt::ToolTip;
+}
+
 } // namespace
 
-// A tool window that bypasses the window manager, rather than a tooltip: X servers honour
-// the request to let the mouse through for it, with or without a window manager, where a
-// tooltip window still takes the pointer and so makes the list below see the mouse leave.
-TarnHint::TarnHint(QWidget* owner)
-    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint |
-                         Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput | Qt::WindowDoesNotAcceptFocus),
-      m_owner(owner) {
+TarnHint::TarnHint(QWidget* owner) : QWidget(owner, hintFlags()), m_owner(owner) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_QuitOnClose, false);
     // Moves without a button are to be handed on too.
@@ -53,8 +62,8 @@ bool TarnHint::event(QEvent* event) {
             QCoreApplication::sendEvent(m_owner, &leave);
             return true;
         }
-        QMouseEvent handed(event->type(), m_owner->mapFromGlobal(mouse->globalPosition()), mouse->globalPosition(),
-                           mouse->button(), mouse->buttons(), mouse->modifiers());
+        QMouseEvent handed(event->type(), m_owner->mapFromGlobal(mouse->globalPosition()),
+                           mouse->globalPosition(), mouse->button(), mouse->buttons(), mouse->modifiers());
         QCoreApplication::sendEvent(m_owner, &handed);
         return true;
     }

@@ -101,18 +101,20 @@ void TAutoAlarmFormTest::whatTheDialogStores_data() {
 
     const QStringList two{QStringLiteral("футбол"), QStringLiteral("кино")};
     QTest::newRow("typed, then ОК") << two << QStringList{"type:лига чемпионов", "ok"} << true
-                                     << (two + QStringList{QStringLiteral("лига чемпионов")});
-    QTest::newRow("Enter adds, ОК keeps it") << QStringList{} << QStringList{"type:новости", "enter", "ok"} << true
-                                             << QStringList{QStringLiteral("новости")};
-    QTest::newRow("Enter twice adds once") << QStringList{} << QStringList{"type:новости", "enter", "enter", "ok"}
-                                           << true << QStringList{QStringLiteral("новости")};
+                                    << (two + QStringList{QStringLiteral("лига чемпионов")});
+    QTest::newRow("Enter adds, ОК keeps it") << QStringList{} << QStringList{"type:новости", "enter", "ok"}
+                                             << true << QStringList{QStringLiteral("новости")};
+    QTest::newRow("Enter twice adds once")
+        << QStringList{} << QStringList{"type:новости", "enter", "enter", "ok"} << true
+        << QStringList{QStringLiteral("новости")};
     QTest::newRow("added, then ОК") << two << QStringList{"type:сериал", "add", "ok"} << true
                                     << (two + QStringList{QStringLiteral("сериал")});
     QTest::newRow("replaced, then ОК adds no copy")
         << two << QStringList{"select:1", "type:мультфильм", "replace", "ok"} << true
         << QStringList{QStringLiteral("футбол"), QStringLiteral("мультфильм")};
     QTest::newRow("nothing typed, ОК") << two << QStringList{"ok"} << true << two;
-    QTest::newRow("typed, then Отмена") << two << QStringList{"type:сериал", "enter", "cancel"} << false << two;
+    QTest::newRow("typed, then Отмена")
+        << two << QStringList{"type:сериал", "enter", "cancel"} << false << two;
 }
 
 void TAutoAlarmFormTest::whatTheDialogStores() {
@@ -149,7 +151,8 @@ void TAutoAlarmFormTest::aFullListSaysSo() {
         addEnabled = form.findChild<QPushButton*>(QStringLiteral("ButtonAdd"))->isEnabled();
         if (const QByteArray dir = qgetenv("KANAVO_SCREENSHOT_DIR"); !dir.isEmpty()) {
             form.findChild<QLineEdit*>(QStringLiteral("AutoAlarmEdit"))->setText(QStringLiteral("ещё одно"));
-            form.grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("autoalarm-full.png")));
+            form.grab().save(
+                QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("autoalarm-full.png")));
         }
     });
     // Neither Enter nor ОК drops the typed keyword: the dialog stays open on the message.

@@ -97,9 +97,11 @@ private slots:
         QTest::newRow("garbage, an hour old") << garbage << 3600 << false;
         QTest::newRow("cut after the owner's number") << QByteArray::number(::getpid()) << 0 << false;
         QTest::newRow("names a live process of another program")
-            << QByteArray::number(::getppid()) + "\nsomething-else\n" + host + "\n" << 0 << false;
+            << QByteArray::number(::getppid()) + "\nsomething-else\n" + host + "\n"
+            << 0 << false;
         QTest::newRow("names this very process, which does not hold it")
-            << QByteArray::number(::getpid()) + "\n" + self + "\n" + host + "\n" << 0 << false;
+            << QByteArray::number(::getpid()) + "\n" + self + "\n" + host + "\n"
+            << 0 << false;
         QTest::newRow("held by a copy that never answers") << QByteArray() << 0 << true;
     }
 
@@ -117,7 +119,8 @@ private slots:
             QFile file(names.lockFilePath());
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(contents);
-            file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime);
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                             QFileDevice::FileModificationTime);
         }
         {
             // Nobody listens: the request fails and does not hang.

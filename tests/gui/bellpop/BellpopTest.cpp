@@ -326,8 +326,8 @@ void BellpopTest::closingStopsTheSound_data() {
     // or a file on a stalled mount, would hang the call itself if it were opened there.
     for (bool loop : {false, true}) {
         const QString suffix = loop ? QStringLiteral(", in a loop") : QStringLiteral(", once");
-        for (const char* kind :
-             {"missing", "text", "header only", "cut short", "compressed", "fifo", "folder", "link to a device"}) {
+        for (const char* kind : {"missing", "text", "header only", "cut short", "compressed", "fifo",
+                                 "folder", "link to a device"}) {
             QTest::newRow(qPrintable(QLatin1String(kind) + suffix))
                 << QString::fromLatin1(kind) << loop << false;
         }
@@ -343,7 +343,8 @@ void BellpopTest::closingStopsTheSound() {
     QFETCH(bool, loop);
     QFETCH(bool, plays);
 
-    const QString path = m_dir.filePath(kind + (loop ? QStringLiteral("-loop") : QString()) + QStringLiteral(".wav"));
+    const QString path =
+        m_dir.filePath(kind + (loop ? QStringLiteral("-loop") : QString()) + QStringLiteral(".wav"));
     QVERIFY(makeSoundFile(kind, path));
     const FifoRescue rescue(path);
 
@@ -422,7 +423,8 @@ void BellpopTest::closeAllWhileSeveralAreOpen() {
     ReminderLibrary library({kLibrary});
     const auto offersCloseAll = [](QWidget* window) {
         auto* button = window->findChild<QPushButton*>(QStringLiteral("closeAll"));
-        return button != nullptr && button->isVisibleTo(window) && button->text() == QStringLiteral("Закрыть все");
+        return button != nullptr && button->isVisibleTo(window) &&
+               button->text() == QStringLiteral("Закрыть все");
     };
     const auto offered = [&] {
         QList<bool> result;
@@ -448,8 +450,8 @@ void BellpopTest::closeAllWhileSeveralAreOpen() {
     const QString sound = m_dir.filePath(QStringLiteral("tone.wav"));
     QVERIFY(makeSoundFile(QStringLiteral("wave"), sound));
     for (int i = 0; i < 30; ++i) {
-        library.ExecuteAlarm(cp("ТЕСТ"), 18, i, cp("Ещё"), std::nullopt, i % 10 == 0 ? sound.toStdString() : "",
-                             true);
+        library.ExecuteAlarm(cp("ТЕСТ"), 18, i, cp("Ещё"), std::nullopt,
+                             i % 10 == 0 ? sound.toStdString() : "", true);
     }
     QCOMPARE(reminderWindows().size(), 31);
     QVERIFY(!offered().contains(false));
@@ -473,7 +475,8 @@ void BellpopTest::closeAllWhileSeveralAreOpen() {
 void BellpopTest::quittingEndsWithTheReminders_data() {
     QTest::addColumn<QStringList>("candidates");
     QTest::newRow("reminder windows") << QStringList{kLibrary};
-    QTest::newRow("message boxes without the library") << QStringList{QStringLiteral("/nonexistent/libbellpop.so")};
+    QTest::newRow("message boxes without the library")
+        << QStringList{QStringLiteral("/nonexistent/libbellpop.so")};
 }
 
 void BellpopTest::quittingEndsWithTheReminders() {

@@ -8,12 +8,12 @@
 #include <QContextMenuEvent>
 #include <QCursor>
 #include <QDir>
-#include <QScreen>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -400,14 +400,16 @@ void TarnListTest::hintStaysUnderThePointer() {
     QSignalSpy exits(m_list.get(), &TTarnList::OnMouseExit);
     QSignalSpy clicks(m_list.get(), &TTarnList::OnClick);
     const int ih = m_list->ItemHeight();
-    const auto onText = [this, ih](int row) { return m_list->mapToGlobal(QPoint(200, row * ih + ih / 2 + 1)); };
+    const auto onText = [this, ih](int row) {
+        return m_list->mapToGlobal(QPoint(200, row * ih + ih / 2 + 1));
+    };
 
     // The hint opens over the text, under the pointer, and stays.
     QCursor::setPos(onText(1));
     QTRY_COMPARE(m_list->GetItemIndex(), 1);
     QTRY_VERIFY(m_list->HintWindow() != nullptr && m_list->HintWindow()->isVisible());
     QVERIFY(m_list->HintWindow()->geometry().contains(QCursor::pos()));
-    QTest::qWait(200); // whatever the window system makes of a window opening under the pointer
+    QTest::qWait(200);              // whatever the window system makes of a window opening under the pointer
     QEvent crossing(QEvent::Leave); // what a window system that gives the hint the pointer sends
     QApplication::sendEvent(m_list.get(), &crossing);
     QVERIFY(m_list->HintWindow() != nullptr && m_list->HintWindow()->isVisible());
@@ -433,8 +435,9 @@ void TarnListTest::hintStaysUnderThePointer() {
     hintWidget = const_cast<TarnHint*>(hint.data());
     QVERIFY(hintWidget != nullptr);
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent button(type, QPointF(hintWidget->mapFromGlobal(onText(1))), QPointF(onText(1)), Qt::LeftButton,
-                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QMouseEvent button(type, QPointF(hintWidget->mapFromGlobal(onText(1))), QPointF(onText(1)),
+                           Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                           Qt::NoModifier);
         QApplication::sendEvent(hintWidget, &button);
     }
     QCOMPARE(clicks.size(), 1);
@@ -482,12 +485,12 @@ void TarnListTest::hintStaysOnScreen() {
     const TarnHint* hint = m_list->HintWindow();
     QVERIFY(hint != nullptr);
     QVERIFY2(screen.contains(hint->geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4 off %5x%6")
-                                                                .arg(hint->x())
-                                                                .arg(hint->y())
-                                                                .arg(hint->width())
-                                                                .arg(hint->height())
-                                                                .arg(screen.width())
-                                                                .arg(screen.height())));
+                                                               .arg(hint->x())
+                                                               .arg(hint->y())
+                                                               .arg(hint->width())
+                                                               .arg(hint->height())
+                                                               .arg(screen.width())
+                                                               .arg(screen.height())));
     // All of the text still has room: the hint wraps where it must and grows to fit.
     const QFontMetrics metrics(m_list->font());
     const QRect needed = metrics.boundingRect(QRect(0, 0, hint->width() - 8, QWIDGETSIZE_MAX),
