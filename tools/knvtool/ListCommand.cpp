@@ -3,6 +3,7 @@
 #include "Commands.h"
 
 #include "base/Cp1251.h"
+#include "base/FixedClock.h"
 #include "schedule/WeekChannels.h"
 #include "schedule/WeekOpener.h"
 #include "settings/DayStart.h"
@@ -15,11 +16,6 @@
 
 namespace kanavo::knvtool {
 namespace {
-
-struct FixedClock : Clock {
-    TDateTime moment = 0;
-    TDateTime now() const override { return moment; }
-};
 
 std::string timeField(TDateTime value) {
     return value == 0 ? std::string() : formatDateTimeMinutes(value);
@@ -53,13 +49,13 @@ int runList(int argc, char** argv) {
         settings.DayStartTime = *dayStartText;
     }
     FixedClock clock;
-    clock.moment = localNow();
+    clock.value = localNow();
     if (nowText) {
         const auto moment = parseDateTime(*nowText);
         if (!moment) {
             throw CommandError("--now takes a moment in the form \"dd.mm.yyyy hh:nn[:ss]\", not " + *nowText);
         }
-        clock.moment = *moment;
+        clock.value = *moment;
     }
 
     const std::optional<WeekItem> item = readWeekItem(files[0]);
@@ -67,7 +63,7 @@ int runList(int argc, char** argv) {
         throw CommandError(files[0] + " is not a weekly programme file");
     }
     const OpenWeek week = openWeekItem(
-        *item, clock.moment, false, [](std::size_t) { return std::size_t{0}; }, looksLikeGif);
+        *item, clock.value, false, [](std::size_t) { return std::size_t{0}; }, looksLikeGif);
     const WeekChannelList channels =
         buildWeekChannels(week.schedule, settings, std::numeric_limits<int>::max());
     if (channels.error) {
