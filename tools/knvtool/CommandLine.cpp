@@ -114,9 +114,7 @@ double parseMonday(const std::string& text) {
     if (!date) {
         throw CommandError("not a date in the form DD.MM.YYYY: " + text);
     }
-    // Day 0 (30.12.1899) was a Saturday.
-    const long weekday = (static_cast<long>(std::floor(*date)) % 7 + 7 + 5) % 7; // 0 = Monday
-    if (weekday != 0) {
+    if (dayOfWeek(*date) != 0) {
         throw CommandError("a week starts on a Monday; " + text + " is not one");
     }
     return *date;
