@@ -4,7 +4,8 @@
 
 #include "SampleWeek.h"
 #include "schedule/QuorStreamRoutines.h"
-#include "schedule/WeeklyFile.h"
+#include "weekwriter/PayloadEncoding.h"
+#include "weekwriter/WeeklyFileWriter.h"
 
 namespace kanavo::knvtool {
 namespace {

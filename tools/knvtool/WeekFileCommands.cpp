@@ -5,6 +5,7 @@
 
 #include "base/Cp1251.h"
 #include "schedule/WeeklyFile.h"
+#include "weekwriter/WeeklyFileWriter.h"
 
 #include <cstdio>
 #include <filesystem>
