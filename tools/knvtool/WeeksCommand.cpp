@@ -2,6 +2,7 @@
 // them at start in DIR/TV.
 #include "CommandLine.h"
 #include "Commands.h"
+#include "TerminalText.h"
 
 #include "base/Cp1251.h"
 #include "base/ProgramDir.h"
@@ -11,6 +12,8 @@
 
 #include <iostream>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace kanavo::knvtool {
 namespace {
@@ -29,53 +32,67 @@ public:
 
 } // namespace
 
-int runWeeks(int argc, char** argv) {
-    static const char* usage =
-        "knvtool weeks DIR [--config FILE] [--today DD.MM.YYYY] [--logos N] [--delete-old]";
-    Arguments args(argc, argv, {"--delete-old"});
-    const auto config = args.take("--config");
-    const auto todayText = args.take("--today");
-    const auto logosText = args.take("--logos");
-    const bool deleteOld = args.takeFlag("--delete-old");
-    const auto dirs = args.positional(1, usage);
+Command addWeeks(CLI::App& app) {
+    auto* command = app.add_subcommand(
+        "weeks",
+        "the week menu of DIR/TV (caption, path, \"*\" on the week that opens), a blank line, then that "
+        "week's channels (tag, logo, name)");
+    struct Options {
+        std::string dir;
+        std::optional<std::string> config;
+        std::optional<std::string> today;
+        int logos = std::numeric_limits<int>::max();
+        bool deleteOld = false;
+    };
+    auto options = std::make_shared<Options>();
+    command->add_option("DIR", options->dir, "the program's folder, holding TV/")->required();
+    command->add_option("--config", options->config,
+                        "the settings file (default: the usual place); read, never written");
+    command->add_option("--today", options->today, "the date to choose by (default: today)")
+        ->type_name("DD.MM.YYYY");
+    command->add_option("--logos", options->logos, "how many channel logos there are (default: no limit)")
+        ->check(CLI::NonNegativeNumber);
+    command->add_flag("--delete-old", options->deleteOld,
+                      "delete the files the menu trims (when AutoDeleteOld allows it too)");
+    return {command, [options] {
+                TDateTime now = localNow();
+                if (options->today) {
+                    const auto day = parseDate(*options->today);
+                    if (!day) {
+                        throw CommandError("--today takes a date in the form DD.MM.YYYY, not " +
+                                           *options->today);
+                    }
+                    now = *day;
+                }
+                // Read only: channels met here are added to this copy and never saved.
+                ConfigOption option;
+                if (options->config) {
+                    option.file = *options->config;
+                }
+                Settings settings = loadSettingsFile(settingsPath(option), LoadEnvironment{now, 0, 0});
 
-    TDateTime now = localNow();
-    if (todayText) {
-        const auto day = parseDate(*todayText);
-        if (!day) {
-            throw CommandError("--today takes a date in the form DD.MM.YYYY, not " + *todayText);
-        }
-        now = *day;
-    }
-    // Read only: channels met here are added to this copy and never saved.
-    ConfigOption option;
-    if (config) {
-        option.file = *config;
-    }
-    Settings settings = loadSettingsFile(settingsPath(option), LoadEnvironment{now, 0, 0});
-
-    TerminalMessages messages;
-    WeekServices services;
-    services.messages = &messages;
-    services.now = [now] { return now; };
-    services.mayDeleteOld = deleteOld;
-    WeekLibrary library(programDir(HomeOption{std::filesystem::path(dirs[0]), {}}, nullptr), settings,
-                        services);
-    if (logosText) {
-        library.setLogoCount(parseNumber(*logosText, "--logos", 0, std::numeric_limits<int>::max()));
-    }
-    if (!library.FindKNVFile()) {
-        return 1;
-    }
-    for (const WeekItem& item : library.menu().items()) {
-        std::cout << cp1251::toUtf8(item.caption) << "\t" << item.hint() << "\t" << (item.checked ? "*" : "")
-                  << "\n";
-    }
-    std::cout << "\n";
-    for (const WeekChannel& channel : library.WeekChannels()) {
-        std::cout << channel.tag << "\t" << channel.logo << "\t" << cp1251::toUtf8(channel.name) << "\n";
-    }
-    return 0;
+                TerminalMessages messages;
+                WeekServices services;
+                services.messages = &messages;
+                services.now = [now] { return now; };
+                services.mayDeleteOld = options->deleteOld;
+                WeekLibrary library(programDir(HomeOption{std::filesystem::path(options->dir), {}}, nullptr),
+                                    settings, services);
+                library.setLogoCount(options->logos);
+                if (!library.FindKNVFile()) {
+                    return 1;
+                }
+                for (const WeekItem& item : library.menu().items()) {
+                    std::cout << terminalText(item.caption) << "\t" << item.hint() << "\t"
+                              << (item.checked ? "*" : "") << "\n";
+                }
+                std::cout << "\n";
+                for (const WeekChannel& channel : library.WeekChannels()) {
+                    std::cout << channel.tag << "\t" << channel.logo << "\t" << terminalText(channel.name)
+                              << "\n";
+                }
+                return 0;
+            }};
 }
 
 } // namespace kanavo::knvtool

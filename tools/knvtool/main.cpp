@@ -1,75 +1,57 @@
 // knvtool: the command-line companion of the viewer. It inspects, unpacks and writes
 // weekly programme files. Text on the terminal is UTF-8; errors are one line on stderr
 // and exit code 1.
-#include "CommandLine.h"
 #include "Commands.h"
 
-#include <cstring>
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <exception>
 #include <iostream>
+#include <string>
+#include <vector>
 
 using namespace kanavo::knvtool;
 
-namespace {
-
-const char* kHelp = R"(knvtool: inspect and write Kanavo weekly programme files (.knv)
-
-  knvtool info FILE.knv [--key KEY]       header caption, flags and streams
-  knvtool unpack FILE.knv DIR [--key KEY] schedule as DIR/KNV.txt, banners as DIR/banner-*.gif
-  knvtool pack --week DD.MM.YYYY --schedule TEXT [--banner URL=FILE.gif]... [--store] -o OUT.knv
-  knvtool sample --week DD.MM.YYYY [--channels N] -o OUT.knv
-  knvtool weeks DIR [--config FILE] [--today DD.MM.YYYY] [--logos N] [--delete-old]
-                                          the week menu of DIR/TV (caption, path, "*" on the
-                                          week that opens), a blank line, then that week's
-                                          channels (tag, logo, name); settings are read from
-                                          FILE or the default place, never written; trimmed
-                                          files are deleted only with --delete-old (and
-                                          AutoDeleteOld); logos are unlimited unless N
-  knvtool list FILE.knv [--mode N] [--day D] [--channel NAME] [--search TEXT]
-               [--now "dd.mm.yyyy hh:nn[:ss]"] [--day-start hh:mm] [--shift H]
-               [--hide-types a,b,...]
-                                          one view as the program composes it: the heading,
-                                          then a row per line (column 1, start, end, image 1,
-                                          type image, text, TAB-separated); the view is mode
-                                          N (default D), day D 0..6 or 8 for now (default 0),
-                                          channel NAME (default the first), default settings
-  knvtool lh5-decode IN OUT               raw payload (size + lh5 stream) to bytes
-  knvtool lh5-encode IN OUT               bytes to a raw payload
-)";
-
-struct Command {
-    const char* name;
-    int (*run)(int, char**);
-};
-
-const Command kCommands[] = {
-    {"info", runInfo},
-    {"unpack", runUnpack},
-    {"pack", runPack},
-    {"sample", runSample},
-    {"lh5-decode", runLh5Decode},
-    {"lh5-encode", runLh5Encode},
-    {"weeks", runWeeks},
-    {"list", runList},
-};
-
-} // namespace
-
 int main(int argc, char** argv) {
-    if (argc < 2 || std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "help") == 0) {
-        std::cout << kHelp;
-        return argc < 2 ? 1 : 0;
+    CLI::App app("knvtool: inspect and write Kanavo weekly programme files (.knv)", "knvtool");
+    app.require_subcommand(1);
+    const std::vector<Command> commands = {addInfo(app),      addUnpack(app),   addPack(app),
+                                           addSample(app),    addWeeks(app),    addList(app),
+                                           addLh5Decode(app), addLh5Encode(app)};
+
+    // Without a command, or with "help", the whole help: every command with its options.
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first.empty() || first == "help") {
+        std::cout << app.help("", CLI::AppFormatMode::All);
+        return first.empty() ? 1 : 0;
     }
-    for (const Command& command : kCommands) {
-        if (std::strcmp(argv[1], command.name) == 0) {
+    if (!first.starts_with("-") && std::none_of(commands.begin(), commands.end(), [&](const Command& c) {
+            return c.app->get_name() == first;
+        })) {
+        std::cerr << "knvtool: unknown command " << first << "; see knvtool --help\n";
+        return 1;
+    }
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << (app.get_subcommands().empty() ? app.help("", CLI::AppFormatMode::All) : app.help());
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        const auto chosen = app.get_subcommands();
+        const std::string name = chosen.empty() ? "knvtool" : "knvtool " + chosen.front()->get_name();
+        std::cerr << name << ": " << e.what() << "; see " << name << " --help\n";
+        return 1;
+    }
+    for (const Command& command : commands) {
+        if (command.app->parsed()) {
             try {
-                return command.run(argc - 2, argv + 2);
+                return command.run();
             } catch (const std::exception& e) {
-                std::cerr << "knvtool " << command.name << ": " << e.what() << "\n";
+                std::cerr << "knvtool " << command.app->get_name() << ": " << e.what() << "\n";
                 return 1;
             }
         }
     }
-    std::cerr << "knvtool: unknown command " << argv[1] << "; see knvtool --help\n";
     return 1;
 }
