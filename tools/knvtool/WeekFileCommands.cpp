@@ -41,9 +41,90 @@ struct WeekFileOptions {
     std::optional<std::string> key;
 };
 
+struct UnpackOptions : WeekFileOptions {
+    std::string dir;
+};
+
+struct PackOptions {
+    std::string week;
+    std::string schedule;
+    std::vector<std::string> banners;
+    bool store = false;
+    std::string output;
+};
+
 void addWeekFileOptions(CLI::App& command, WeekFileOptions& options) {
     command.add_option("FILE", options.file, "the weekly file (.knv)")->required();
     command.add_option("--key", options.key, "the key of an enciphered file");
+}
+
+int runInfo(const WeekFileOptions& options) {
+    TQuorStreams streams;
+    const std::string caption = loadWeek(options.file, options.key, streams);
+    std::cout << terminalText(caption) << "\n"
+              << "compressed: " << (streams.Compressed ? "yes" : "no") << "\n"
+              << "encrypted: " << (streams.Encrypted ? "yes" : "no") << "\n";
+    for (int i = 0; i < streams.Count(); ++i) {
+        std::cout << terminalText(streams.Names(i)) << "\t" << streamBytes(streams, streams.Names(i)).size()
+                  << "\n";
+    }
+    return 0;
+}
+
+int runUnpack(const UnpackOptions& options) {
+    TQuorStreams streams;
+    loadWeek(options.file, options.key, streams);
+    const std::filesystem::path dir = options.dir;
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error) {
+        throw CommandError("cannot create " + dir.string() + ": " + error.message());
+    }
+    int bannerNumber = 0;
+    for (int i = 0; i < streams.Count(); ++i) {
+        const std::string& name = streams.Names(i);
+        const auto data = streamBytes(streams, name);
+        if (cp1251::equalsIgnoreCase(name, kScheduleStreamName)) {
+            const std::string text = utf8Text(data);
+            writeFile(dir / "KNV.txt", {text.begin(), text.end()});
+            std::cout << "KNV\tKNV.txt\n";
+            continue;
+        }
+        const std::string fileName = bannerFileName(++bannerNumber, name);
+        writeFile(dir / fileName, data);
+        // The address, then the file: what `pack --banner ADDRESS=FILE` takes back.
+        std::cout << terminalText(name) << "\t" << fileName << "\n";
+    }
+    return 0;
+}
+
+int runPack(const PackOptions& options) {
+    if (options.banners.empty()) {
+        throw CommandError("at least one --banner is needed: a week without a banner does not open");
+    }
+    const double monday = parseMonday(options.week);
+
+    WeekContent content;
+    const auto scheduleBytes = readFile(options.schedule);
+    std::string schedule(scheduleBytes.begin(), scheduleBytes.end());
+    if (schedule.starts_with("\xEF\xBB\xBF")) {
+        schedule.erase(0, 3);
+    }
+    content.schedule = toCp1251(schedule, options.schedule);
+    for (const std::string& banner : options.banners) {
+        // Addresses may hold "=" themselves; file names rarely do.
+        const std::size_t split = banner.rfind('=');
+        if (split == std::string::npos || split == 0 || split + 1 == banner.size()) {
+            throw CommandError("--banner takes URL=FILE.gif, not " + banner);
+        }
+        const std::string address = fromTerminalText(banner.substr(0, split), "banner address");
+        if (cp1251::equalsIgnoreCase(address, kScheduleStreamName)) {
+            throw CommandError("a banner address cannot be \"KNV\", the schedule's own name");
+        }
+        content.banners.push_back({address, readFile(banner.substr(split + 1))});
+    }
+    writeFile(options.output, writeWeeklyFile(monday, content, options.store));
+    return 0;
 }
 
 } // namespace
@@ -52,69 +133,21 @@ Command addInfo(CLI::App& app) {
     auto* command = app.add_subcommand("info", "header caption, flags and streams (name, size)");
     auto options = std::make_shared<WeekFileOptions>();
     addWeekFileOptions(*command, *options);
-    return {command, [options] {
-                TQuorStreams streams;
-                const std::string caption = loadWeek(options->file, options->key, streams);
-                std::cout << terminalText(caption) << "\n"
-                          << "compressed: " << (streams.Compressed ? "yes" : "no") << "\n"
-                          << "encrypted: " << (streams.Encrypted ? "yes" : "no") << "\n";
-                for (int i = 0; i < streams.Count(); ++i) {
-                    std::cout << terminalText(streams.Names(i)) << "\t"
-                              << streamBytes(streams, streams.Names(i)).size() << "\n";
-                }
-                return 0;
-            }};
+    return {command, [options] { return runInfo(*options); }};
 }
 
 Command addUnpack(CLI::App& app) {
-    auto* command = app.add_subcommand(
-        "unpack",
-        "the schedule as DIR/KNV.txt (UTF-8), the banners as DIR/banner-*.gif; prints each stream's "
-        "name and file");
-    struct Options : WeekFileOptions {
-        std::string dir;
-    };
-    auto options = std::make_shared<Options>();
+    auto* command = app.add_subcommand("unpack", "the schedule as DIR/KNV.txt (UTF-8), the banners as "
+                                                 "DIR/banner-*.gif; prints each stream's name and file");
+    auto options = std::make_shared<UnpackOptions>();
     addWeekFileOptions(*command, *options);
     command->add_option("DIR", options->dir, "the folder to write to; made when missing")->required();
-    return {command, [options] {
-                TQuorStreams streams;
-                loadWeek(options->file, options->key, streams);
-                const std::filesystem::path dir = options->dir;
-                std::error_code error;
-                std::filesystem::create_directories(dir, error);
-                if (error) {
-                    throw CommandError("cannot create " + dir.string() + ": " + error.message());
-                }
-                int bannerNumber = 0;
-                for (int i = 0; i < streams.Count(); ++i) {
-                    const std::string& name = streams.Names(i);
-                    const auto data = streamBytes(streams, name);
-                    if (cp1251::equalsIgnoreCase(name, kScheduleStreamName)) {
-                        const std::string text = utf8Text(data);
-                        writeFile(dir / "KNV.txt", {text.begin(), text.end()});
-                        std::cout << "KNV\tKNV.txt\n";
-                        continue;
-                    }
-                    const std::string fileName = bannerFileName(++bannerNumber, name);
-                    writeFile(dir / fileName, data);
-                    // The address, then the file: what `pack --banner ADDRESS=FILE` takes back.
-                    std::cout << terminalText(name) << "\t" << fileName << "\n";
-                }
-                return 0;
-            }};
+    return {command, [options] { return runUnpack(*options); }};
 }
 
 Command addPack(CLI::App& app) {
     auto* command = app.add_subcommand("pack", "a weekly file from a schedule text and banners");
-    struct Options {
-        std::string week;
-        std::string schedule;
-        std::vector<std::string> banners;
-        bool store = false;
-        std::string output;
-    };
-    auto options = std::make_shared<Options>();
+    auto options = std::make_shared<PackOptions>();
     command->add_option("--week", options->week, "the week's Monday")->type_name("DD.MM.YYYY")->required();
     command->add_option("--schedule", options->schedule, "the schedule text, UTF-8")->required();
     command
@@ -125,35 +158,7 @@ Command addPack(CLI::App& app) {
         ->allow_extra_args(false);
     command->add_flag("--store", options->store, "leave the container uncompressed");
     command->add_option("-o", options->output, "the file to write")->type_name("OUT.knv")->required();
-    return {command, [options] {
-                if (options->banners.empty()) {
-                    throw CommandError(
-                        "at least one --banner is needed: a week without a banner does not open");
-                }
-                const double monday = parseMonday(options->week);
-
-                WeekContent content;
-                const auto scheduleBytes = readFile(options->schedule);
-                std::string schedule(scheduleBytes.begin(), scheduleBytes.end());
-                if (schedule.starts_with("\xEF\xBB\xBF")) {
-                    schedule.erase(0, 3);
-                }
-                content.schedule = toCp1251(schedule, options->schedule);
-                for (const std::string& banner : options->banners) {
-                    // Addresses may hold "=" themselves; file names rarely do.
-                    const std::size_t split = banner.rfind('=');
-                    if (split == std::string::npos || split == 0 || split + 1 == banner.size()) {
-                        throw CommandError("--banner takes URL=FILE.gif, not " + banner);
-                    }
-                    const std::string address = fromTerminalText(banner.substr(0, split), "banner address");
-                    if (cp1251::equalsIgnoreCase(address, kScheduleStreamName)) {
-                        throw CommandError("a banner address cannot be \"KNV\", the schedule's own name");
-                    }
-                    content.banners.push_back({address, readFile(banner.substr(split + 1))});
-                }
-                writeFile(options->output, writeWeeklyFile(monday, content, options->store));
-                return 0;
-            }};
+    return {command, [options] { return runPack(*options); }};
 }
 
 } // namespace kanavo::knvtool

@@ -30,6 +30,52 @@ public:
     }
 };
 
+struct WeeksOptions {
+    std::string dir;
+    std::optional<std::string> config;
+    std::optional<std::string> today;
+    int logos = std::numeric_limits<int>::max();
+    bool deleteOld = false;
+};
+
+int runWeeks(const WeeksOptions& options) {
+    TDateTime now = localNow();
+    if (options.today) {
+        const auto day = parseDate(*options.today);
+        if (!day) {
+            throw CommandError("--today takes a date in the form DD.MM.YYYY, not " + *options.today);
+        }
+        now = *day;
+    }
+    // Read only: channels met here are added to this copy and never saved.
+    ConfigOption option;
+    if (options.config) {
+        option.file = *options.config;
+    }
+    Settings settings = loadSettingsFile(settingsPath(option), LoadEnvironment{now, 0, 0});
+
+    TerminalMessages messages;
+    WeekServices services;
+    services.messages = &messages;
+    services.now = [now] { return now; };
+    services.mayDeleteOld = options.deleteOld;
+    WeekLibrary library(programDir(HomeOption{std::filesystem::path(options.dir), {}}, nullptr), settings,
+                        services);
+    library.setLogoCount(options.logos);
+    if (!library.FindKNVFile()) {
+        return 1;
+    }
+    for (const WeekItem& item : library.menu().items()) {
+        std::cout << terminalText(item.caption) << "\t" << item.hint() << "\t" << (item.checked ? "*" : "")
+                  << "\n";
+    }
+    std::cout << "\n";
+    for (const WeekChannel& channel : library.WeekChannels()) {
+        std::cout << channel.tag << "\t" << channel.logo << "\t" << terminalText(channel.name) << "\n";
+    }
+    return 0;
+}
+
 } // namespace
 
 Command addWeeks(CLI::App& app) {
@@ -37,14 +83,7 @@ Command addWeeks(CLI::App& app) {
         "weeks",
         "the week menu of DIR/TV (caption, path, \"*\" on the week that opens), a blank line, then that "
         "week's channels (tag, logo, name)");
-    struct Options {
-        std::string dir;
-        std::optional<std::string> config;
-        std::optional<std::string> today;
-        int logos = std::numeric_limits<int>::max();
-        bool deleteOld = false;
-    };
-    auto options = std::make_shared<Options>();
+    auto options = std::make_shared<WeeksOptions>();
     command->add_option("DIR", options->dir, "the program's folder, holding TV/")->required();
     command->add_option("--config", options->config,
                         "the settings file (default: the usual place); read, never written");
@@ -54,45 +93,7 @@ Command addWeeks(CLI::App& app) {
         ->check(CLI::NonNegativeNumber);
     command->add_flag("--delete-old", options->deleteOld,
                       "delete the files the menu trims (when AutoDeleteOld allows it too)");
-    return {command, [options] {
-                TDateTime now = localNow();
-                if (options->today) {
-                    const auto day = parseDate(*options->today);
-                    if (!day) {
-                        throw CommandError("--today takes a date in the form DD.MM.YYYY, not " +
-                                           *options->today);
-                    }
-                    now = *day;
-                }
-                // Read only: channels met here are added to this copy and never saved.
-                ConfigOption option;
-                if (options->config) {
-                    option.file = *options->config;
-                }
-                Settings settings = loadSettingsFile(settingsPath(option), LoadEnvironment{now, 0, 0});
-
-                TerminalMessages messages;
-                WeekServices services;
-                services.messages = &messages;
-                services.now = [now] { return now; };
-                services.mayDeleteOld = options->deleteOld;
-                WeekLibrary library(programDir(HomeOption{std::filesystem::path(options->dir), {}}, nullptr),
-                                    settings, services);
-                library.setLogoCount(options->logos);
-                if (!library.FindKNVFile()) {
-                    return 1;
-                }
-                for (const WeekItem& item : library.menu().items()) {
-                    std::cout << terminalText(item.caption) << "\t" << item.hint() << "\t"
-                              << (item.checked ? "*" : "") << "\n";
-                }
-                std::cout << "\n";
-                for (const WeekChannel& channel : library.WeekChannels()) {
-                    std::cout << channel.tag << "\t" << channel.logo << "\t" << terminalText(channel.name)
-                              << "\n";
-                }
-                return 0;
-            }};
+    return {command, [options] { return runWeeks(*options); }};
 }
 
 } // namespace kanavo::knvtool
