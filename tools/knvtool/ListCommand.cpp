@@ -13,27 +13,16 @@
 
 #include <iostream>
 #include <limits>
-#include <memory>
 #include <optional>
 
 namespace kanavo::knvtool {
 namespace {
 
-struct ListOptions {
-    std::string file;
-    std::optional<int> mode;
-    std::optional<int> day;
-    std::optional<std::string> channel;
-    std::optional<std::string> search;
-    std::optional<std::string> now;
-    std::optional<std::string> dayStart;
-    std::optional<int> shift;
-    std::vector<int> hiddenTypes;
-};
-
 std::string timeField(TDateTime value) {
     return value == 0 ? std::string() : formatDateTimeMinutes(value);
 }
+
+} // namespace
 
 int runList(const ListOptions& options) {
     Settings settings;
@@ -113,38 +102,6 @@ int runList(const ListOptions& options) {
                   << terminalText(row.lines4) << "\n";
     }
     return 0;
-}
-
-} // namespace
-
-Command addList(CLI::App& app) {
-    auto* command = app.add_subcommand(
-        "list",
-        "one view as the program composes it, with default settings: the heading, then a row per line "
-        "(column 1, start, end, image 1, type image, text; TAB-separated)");
-    auto options = std::make_shared<ListOptions>();
-    command->add_option("FILE", options->file, "the weekly file (.knv)")->required();
-    command->add_option("--mode", options->mode,
-                        "the view: 0..6 one channel on that day, 8 now, 9 all channels on the day, 10 the "
-                        "channel's week, 11 search, 12 and 13 the reminder lists (default: the day's)");
-    command->add_option("--day", options->day, "the day, 0..6 (Monday..Sunday) or 8 for now (default: 0)")
-        ->check(CLI::Range(0, kNowDay));
-    command->add_option("--channel", options->channel, "the channel's name (default: the first)");
-    command->add_option("--search", options->search, "the text to search for");
-    command->add_option("--now", options->now, "the moment of the view (default: the clock)")
-        ->type_name("\"dd.mm.yyyy hh:nn[:ss]\"");
-    command->add_option("--day-start", options->dayStart, "when the broadcast day starts")
-        ->type_name("hh:mm");
-    command->add_option("--shift", options->shift, "the time zone shift in hours")
-        ->check(CLI::Range(-24, 24));
-    command
-        ->add_option("--hide-types", options->hiddenTypes,
-                     "the programme types to hide, 0.." + std::to_string(kProgrammeTypeCount - 1))
-        ->type_name("a,b,...")
-        ->delimiter(',')
-        ->allow_extra_args(false)
-        ->check(CLI::Range(0, kProgrammeTypeCount - 1));
-    return {command, [options] { return runList(*options); }};
 }
 
 } // namespace kanavo::knvtool

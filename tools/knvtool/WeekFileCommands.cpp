@@ -10,7 +10,6 @@
 
 #include <filesystem>
 #include <iostream>
-#include <memory>
 #include <optional>
 
 namespace kanavo::knvtool {
@@ -36,27 +35,7 @@ std::string utf8Text(const std::vector<std::uint8_t>& cp1251Bytes) {
         std::string_view(reinterpret_cast<const char*>(cp1251Bytes.data()), cp1251Bytes.size()));
 }
 
-struct WeekFileOptions {
-    std::string file;
-    std::optional<std::string> key;
-};
-
-struct UnpackOptions : WeekFileOptions {
-    std::string dir;
-};
-
-struct PackOptions {
-    std::string week;
-    std::string schedule;
-    std::vector<std::string> banners;
-    bool store = false;
-    std::string output;
-};
-
-void addWeekFileOptions(CLI::App& command, WeekFileOptions& options) {
-    command.add_option("FILE", options.file, "the weekly file (.knv)")->required();
-    command.add_option("--key", options.key, "the key of an enciphered file");
-}
+} // namespace
 
 int runInfo(const WeekFileOptions& options) {
     TQuorStreams streams;
@@ -125,40 +104,6 @@ int runPack(const PackOptions& options) {
     }
     writeFile(options.output, writeWeeklyFile(monday, content, options.store));
     return 0;
-}
-
-} // namespace
-
-Command addInfo(CLI::App& app) {
-    auto* command = app.add_subcommand("info", "header caption, flags and streams (name, size)");
-    auto options = std::make_shared<WeekFileOptions>();
-    addWeekFileOptions(*command, *options);
-    return {command, [options] { return runInfo(*options); }};
-}
-
-Command addUnpack(CLI::App& app) {
-    auto* command = app.add_subcommand("unpack", "the schedule as DIR/KNV.txt (UTF-8), the banners as "
-                                                 "DIR/banner-*.gif; prints each stream's name and file");
-    auto options = std::make_shared<UnpackOptions>();
-    addWeekFileOptions(*command, *options);
-    command->add_option("DIR", options->dir, "the folder to write to; made when missing")->required();
-    return {command, [options] { return runUnpack(*options); }};
-}
-
-Command addPack(CLI::App& app) {
-    auto* command = app.add_subcommand("pack", "a weekly file from a schedule text and banners");
-    auto options = std::make_shared<PackOptions>();
-    command->add_option("--week", options->week, "the week's Monday")->type_name("DD.MM.YYYY")->required();
-    command->add_option("--schedule", options->schedule, "the schedule text, UTF-8")->required();
-    command
-        ->add_option("--banner", options->banners,
-                     "a banner: its address (with the escapes that info and unpack show) = its GIF file; "
-                     "at least one")
-        ->type_name("URL=FILE.gif")
-        ->allow_extra_args(false);
-    command->add_flag("--store", options->store, "leave the container uncompressed");
-    command->add_option("-o", options->output, "the file to write")->type_name("OUT.knv")->required();
-    return {command, [options] { return runPack(*options); }};
 }
 
 } // namespace kanavo::knvtool

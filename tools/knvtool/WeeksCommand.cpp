@@ -12,8 +12,6 @@
 
 #include <iostream>
 #include <limits>
-#include <memory>
-#include <optional>
 
 namespace kanavo::knvtool {
 namespace {
@@ -30,13 +28,7 @@ public:
     }
 };
 
-struct WeeksOptions {
-    std::string dir;
-    std::optional<std::string> config;
-    std::optional<std::string> today;
-    int logos = std::numeric_limits<int>::max();
-    bool deleteOld = false;
-};
+} // namespace
 
 int runWeeks(const WeeksOptions& options) {
     TDateTime now = localNow();
@@ -74,26 +66,6 @@ int runWeeks(const WeeksOptions& options) {
         std::cout << channel.tag << "\t" << channel.logo << "\t" << terminalText(channel.name) << "\n";
     }
     return 0;
-}
-
-} // namespace
-
-Command addWeeks(CLI::App& app) {
-    auto* command = app.add_subcommand(
-        "weeks",
-        "the week menu of DIR/TV (caption, path, \"*\" on the week that opens), a blank line, then that "
-        "week's channels (tag, logo, name)");
-    auto options = std::make_shared<WeeksOptions>();
-    command->add_option("DIR", options->dir, "the program's folder, holding TV/")->required();
-    command->add_option("--config", options->config,
-                        "the settings file (default: the usual place); read, never written");
-    command->add_option("--today", options->today, "the date to choose by (default: today)")
-        ->type_name("DD.MM.YYYY");
-    command->add_option("--logos", options->logos, "how many channel logos there are (default: no limit)")
-        ->check(CLI::NonNegativeNumber);
-    command->add_flag("--delete-old", options->deleteOld,
-                      "delete the files the menu trims (when AutoDeleteOld allows it too)");
-    return {command, [options] { return runWeeks(*options); }};
 }
 
 } // namespace kanavo::knvtool
