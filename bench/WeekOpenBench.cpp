@@ -5,6 +5,7 @@
 #include "SampleWeek.h"
 #include "schedule/ScheduleText.h"
 #include "schedule/WeeklyFile.h"
+#include "weekwriter/WeeklyFileWriter.h"
 
 #include <benchmark/benchmark.h>
 

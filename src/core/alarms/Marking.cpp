@@ -15,7 +15,8 @@ std::string cut(std::string_view text) {
 
 // A row's type as an entry keeps it: a byte 0..14, 14 standing for none.
 std::uint8_t entryTypeOf(int imageIndex4) {
-    return static_cast<std::uint8_t>(imageIndex4 >= 0 && imageIndex4 < ProgrammeTypeCount ? imageIndex4 : 14);
+    return static_cast<std::uint8_t>(imageIndex4 >= 0 && imageIndex4 < kProgrammeTypeCount ? imageIndex4
+                                                                                           : 14);
 }
 
 } // namespace

@@ -10,10 +10,6 @@
 namespace kanavo {
 namespace {
 
-constexpr std::uint8_t kCompressedFlag = '&';
-constexpr std::uint8_t kEncryptedFlag = '*';
-constexpr std::uint8_t kFlagOff = ' ';
-
 bool startsWithSignature(const MemoryStream& stream) {
     const auto bytes = stream.bytes();
     return bytes.size() >= ContainerSignature.size() &&
@@ -28,14 +24,6 @@ std::uint32_t readUint(MemoryStream& stream, std::size_t width) {
         value = value << 8 | bytes[i];
     }
     return value;
-}
-
-void writeUint(MemoryStream& stream, std::uint32_t value, std::size_t width) {
-    std::uint8_t bytes[4];
-    for (std::size_t i = 0; i < width; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-    stream.write(bytes, width);
 }
 
 } // namespace
@@ -164,44 +152,6 @@ const std::string& TQuorStreams::Names(int index) const {
         throw EListError(index);
     }
     return m_entries[static_cast<std::size_t>(index)].name;
-}
-
-void TQuorStreams::AddStream(std::string_view name, std::vector<std::uint8_t> data) {
-    const auto it = lowerBound(name);
-    if (it != m_entries.end() && cp1251::equalsIgnoreCase(it->name, name)) {
-        m_entries[static_cast<std::size_t>(it - m_entries.begin())].data = std::move(data);
-        return;
-    }
-    m_entries.insert(it, Entry{std::string(name), std::move(data)});
-}
-
-void TQuorStreams::SaveToStream(MemoryStream& dest) const {
-    MemoryStream directory;
-    directory.write(ContainerSignature.data(), ContainerSignature.size());
-    writeUint(directory, static_cast<std::uint32_t>(m_entries.size()), 4);
-    for (const Entry& entry : m_entries) {
-        if (entry.name.size() > 0xFFFF || entry.data.size() > 0x7FFFFFFF) {
-            throw std::length_error("entry too large for a container");
-        }
-        writeUint(directory, static_cast<std::uint32_t>(entry.name.size()), 2);
-        directory.write(entry.name.data(), entry.name.size());
-        writeUint(directory, static_cast<std::uint32_t>(entry.data.size()), 4);
-        directory.write(entry.data);
-    }
-    MemoryStream payload;
-    if (Compressed) {
-        directory.setPosition(0);
-        CompressStream(directory, payload);
-    } else {
-        payload = std::move(directory);
-    }
-    if (Encrypted) {
-        EncryptStream(payload, Key);
-    }
-    const std::uint8_t flags[2] = {Compressed ? kCompressedFlag : kFlagOff,
-                                   Encrypted ? kEncryptedFlag : kFlagOff};
-    dest.write(flags, 2);
-    dest.write(payload.bytes());
 }
 
 std::vector<std::uint8_t> streamBytes(const TQuorStreams& streams, std::string_view name) {

@@ -1,6 +1,6 @@
 #pragma once
 // TQuorStreams: a set of named byte streams read from one container, the form in which a
-// weekly file carries its schedule and banners.
+// weekly file carries its schedule and banners. The week writer's ContainerWriter makes them.
 //
 // Container: a compression flag byte ('&' = lh5-compressed), a cipher flag byte ('*' =
 // Blowfish-enciphered; blank is "off" for both), then the payload. The payload, deciphered
@@ -20,12 +20,16 @@
 namespace kanavo {
 
 inline constexpr std::array<std::uint8_t, 8> ContainerSignature = {1, 2, 3, 4, 5, 6, 7, 8};
+inline constexpr std::uint8_t kCompressedFlag = '&';
+inline constexpr std::uint8_t kEncryptedFlag = '*';
+inline constexpr std::uint8_t kFlagOff = ' ';
 
 class TQuorStreams {
 public:
     using TOnAskForKey = std::function<std::string(TQuorStreams& sender)>;
     using TNotifyEvent = std::function<void(TQuorStreams& sender)>;
 
+    // How the container last loaded was stored, and the key that opened it.
     bool Compressed = true;
     bool Encrypted = false;
     std::string Key;
@@ -47,11 +51,6 @@ public:
     int Count() const { return static_cast<int>(m_entries.size()); }
     // The name of the index-th entry in name order; EListError outside 0..Count-1.
     const std::string& Names(int index) const;
-
-    // For writers: adds an entry, or replaces the content of the entry of that name.
-    void AddStream(std::string_view name, std::vector<std::uint8_t> data);
-    // Writes the container, compressing and enciphering as Compressed and Encrypted say.
-    void SaveToStream(MemoryStream& dest) const;
 
 private:
     struct Entry {

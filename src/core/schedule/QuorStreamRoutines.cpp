@@ -2,11 +2,8 @@
 
 #include "base/Errors.h"
 #include "schedule/Lh5Decoder.h"
-#include "schedule/Lh5Encoder.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <stdexcept>
 #include <vector>
 
 namespace kanavo {
@@ -30,20 +27,6 @@ void DecompressStream(MemoryStream& source, MemoryStream& dest) {
     std::vector<std::uint8_t> out;
     lh5Decode(bits, static_cast<std::size_t>(expanded), out);
     dest.write(out);
-}
-
-void CompressStream(MemoryStream& source, MemoryStream& dest) {
-    const auto input = source.bytes().subspan(std::min(source.position(), source.size()));
-    if (input.size() > kMaxExpandedSize) {
-        throw std::invalid_argument("too large to compress");
-    }
-    source.setPosition(source.size());
-    const auto size = static_cast<std::uint32_t>(input.size());
-    const std::uint8_t sizeField[4] = {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
-                                       static_cast<std::uint8_t>(size >> 16),
-                                       static_cast<std::uint8_t>(size >> 24)};
-    dest.write(sizeField, 4);
-    dest.write(lh5Encode(input));
 }
 
 } // namespace kanavo

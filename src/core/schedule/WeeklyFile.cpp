@@ -1,9 +1,6 @@
 #include "schedule/WeeklyFile.h"
 
-#include "base/Cp1251.h"
 #include "base/Errors.h"
-
-#include <stdexcept>
 
 namespace kanavo {
 
@@ -42,11 +39,6 @@ std::optional<WeekRange> parseWeekCaption(std::string_view caption) {
     return WeekRange{*first, *last};
 }
 
-std::string makeWeekHeader(TDateTime monday) {
-    // The two free characters after the magic carry the minor version and a blank.
-    return std::string(kWeekMagic) + "1 " + formatDate(monday) + " - " + formatDate(monday + 6) + "\r\n";
-}
-
 void loadWeekContainer(std::span<const std::uint8_t> file, TQuorStreams& streams) {
     if (file.size() < kWeekHeaderSize) {
         throw ECorruptFile("File is corrupt.", "shorter than the weekly file header");
@@ -66,24 +58,6 @@ WeekContent readWeekContent(std::span<const std::uint8_t> file, TQuorStreams& st
     }
     streams.Clear();
     return content;
-}
-
-std::vector<std::uint8_t> writeWeeklyFile(TDateTime monday, const WeekContent& content, bool store) {
-    TQuorStreams streams;
-    streams.Compressed = !store;
-    streams.AddStream(kScheduleStreamName,
-                      std::vector<std::uint8_t>(content.schedule.begin(), content.schedule.end()));
-    for (const Banner& banner : content.banners) {
-        if (banner.address.empty() || cp1251::equalsIgnoreCase(banner.address, kScheduleStreamName)) {
-            throw std::invalid_argument("a banner needs an address other than the schedule's stream name");
-        }
-        streams.AddStream(banner.address, banner.gif);
-    }
-    const std::string header = makeWeekHeader(monday);
-    MemoryStream file;
-    file.write(header.data(), header.size());
-    streams.SaveToStream(file);
-    return std::move(file.buffer());
 }
 
 } // namespace kanavo

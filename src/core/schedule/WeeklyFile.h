@@ -38,9 +38,6 @@ struct WeekRange {
 // a valid date.
 std::optional<WeekRange> parseWeekCaption(std::string_view caption);
 
-// The 37-byte header of the week starting on `monday`.
-std::string makeWeekHeader(TDateTime monday);
-
 struct Banner {
     std::string address; // the stream name: the address a click on the banner opens
     std::vector<std::uint8_t> gif;
@@ -59,8 +56,5 @@ void loadWeekContainer(std::span<const std::uint8_t> file, TQuorStreams& streams
 // The schedule and the banners of a whole weekly file; `streams` is used for the load and
 // left empty. Throws as loadWeekContainer does.
 WeekContent readWeekContent(std::span<const std::uint8_t> file, TQuorStreams& streams);
-
-// A whole weekly file for the week starting on `monday`, lh5-compressed unless `store`.
-std::vector<std::uint8_t> writeWeeklyFile(TDateTime monday, const WeekContent& content, bool store = false);
 
 } // namespace kanavo

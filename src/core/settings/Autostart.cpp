@@ -1,5 +1,6 @@
 #include "settings/Autostart.h"
 
+#include "base/Version.h"
 #include "settings/IniSettingsFile.h"
 
 #include <string_view>
@@ -60,8 +61,9 @@ std::string entryValue(std::string_view text) {
 std::string autostartEntryText(const std::filesystem::path& executable) {
     std::string text = "[Desktop Entry]\n"
                        "Type=Application\n"
-                       "Name=Канаво 2.1\n"
-                       "Exec=";
+                       "Name=";
+    text += kProgramTitle;
+    text += "\nExec=";
     text += entryValue(execArgument(executable.string()));
     text += "\nTerminal=false\n";
     return text;

@@ -1,6 +1,7 @@
 #include "settings/IniDocument.h"
 
 #include "base/Cp1251.h"
+#include "base/Version.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -9,8 +10,9 @@ namespace kanavo {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Follows "; Kanavo <version>" on the file's first line.
 constexpr std::string_view kHeaderComment =
-    "; Kanavo 2.1 settings, UTF-8. In values \\\\ \\\" \\n \\r \\t \\xHH are escapes;"
+    " settings, UTF-8. In values \\\\ \\\" \\n \\r \\t \\xHH are escapes;"
     " a value in double quotes keeps its blanks.\n";
 
 bool isBlank(char c) {
@@ -193,7 +195,9 @@ IniDocument IniDocument::parse(std::string_view text) {
 }
 
 std::string IniDocument::serialize() const {
-    std::string out(kHeaderComment);
+    std::string out = "; Kanavo ";
+    out += kProgramVersion;
+    out += kHeaderComment;
     for (const Section& section : m_sections) {
         out += '\n';
         out += '[';

@@ -8,6 +8,7 @@
 // height, which default to the primary screen and are filled in by the load.
 
 #include "alarms/AlarmEntry.h"
+#include "schedule/ProgrammeType.h"
 
 #include <array>
 #include <string>
@@ -20,7 +21,6 @@ inline constexpr std::size_t SettingTextLimit = 255;
 inline constexpr int ChannelCapacity = 201;
 // AutoAlarmWords positions 1..200.
 inline constexpr int AutoAlarmCapacity = 200;
-inline constexpr int ProgrammeTypeCount = 15;
 // The main window's left coordinate while it waits off-screen after a minimised start.
 inline constexpr int ParkedLeft = -5555;
 
@@ -46,7 +46,7 @@ struct FormPosition {
 // type filter, and before a save puts back what its menus and panels show.
 struct PanelSetup {
     // Position k: programme type k is switched off by the type filter.
-    std::array<bool, ProgrammeTypeCount> TypeHidden{};
+    std::array<bool, kProgrammeTypeCount> TypeHidden{};
     int FastCanalPlace = 1; // 0 not shown, 1 top, 2 bottom, 3 left, 4 right
     int TypesExtPlace = 1;  // same numbering, the programme-type panel
     int SearchPlace = 1;    // 0 not shown, 1 top, 2 bottom

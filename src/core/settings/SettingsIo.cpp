@@ -1,5 +1,6 @@
 #include "settings/SettingsIo.h"
 
+#include "base/Version.h"
 #include "settings/DayStart.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@ constexpr std::string_view kSetupCanal = "Setup canal";
 constexpr std::string_view kSetupAlarm = "Setup alarm";
 constexpr std::string_view kPrinterOption = "Printer option";
 constexpr std::string_view kVersion = "Version";
-constexpr std::string_view kVersionText = "2.1";
 constexpr std::string_view kTwoCopies = "Two copies";
 
 std::string numbered(std::string_view prefix, int n, std::string_view suffix = {}) {
@@ -103,10 +103,10 @@ void loadFormPosition(const SettingsStore& store, const LoadEnvironment& environ
 void loadSetupPanel(const SettingsStore& store, Settings& s) {
     const SectionReader r(store, kSetupPanel);
     std::string types = r.text("types", "000000000000000");
-    if (types.size() != static_cast<std::size_t>(ProgrammeTypeCount)) {
-        types.assign(ProgrammeTypeCount, '0');
+    if (types.size() != static_cast<std::size_t>(kProgrammeTypeCount)) {
+        types.assign(kProgrammeTypeCount, '0');
     }
-    for (int k = 0; k < ProgrammeTypeCount; ++k) {
+    for (int k = 0; k < kProgrammeTypeCount; ++k) {
         s.Panels.TypeHidden[static_cast<std::size_t>(k)] = types[static_cast<std::size_t>(k)] == '1';
     }
     s.Panels.FastCanalPlace = r.integer("fastcanal", 1);
@@ -315,7 +315,7 @@ Settings loadSettings(const SettingsStore& store, const LoadEnvironment& environ
 }
 
 void saveSettings(const Settings& settings, SettingsStore& store) {
-    SectionWriter(store, kVersion).text(kVersion, kVersionText);
+    SectionWriter(store, kVersion).text(kVersion, kProgramVersion);
     saveFormPosition(settings.Form, store);
     saveSetupOption(settings, store);
     saveSetupPanel(settings.Panels, store);

@@ -3,6 +3,8 @@
 // check for smoke tests and packaging (--check), and --help / --version. Qt takes its own
 // options (-platform and the like) out before these are read.
 
+#include "base/Version.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -10,9 +12,6 @@
 #include <string_view>
 
 namespace kanavo {
-
-// The application title, the main window's caption and the --version line.
-inline constexpr std::string_view kProgramTitle = "Канаво 2.1";
 
 struct AppOptions {
     std::optional<std::filesystem::path> home;   // --home DIR

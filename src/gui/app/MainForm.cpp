@@ -6,6 +6,7 @@
 #include "SystemClock.h"
 #include "TarnGlyphButton.h"
 #include "TarnList.h"
+#include "base/Version.h"
 #include "tarnpanel.h"
 #include "views/TypeNames.h"
 
@@ -58,7 +59,7 @@ TMainForm::Impl::~Impl() = default;
 
 TMainForm::TMainForm(AppContext context, QWidget* parent)
     : QMainWindow(parent), m(new Impl(*this, std::move(context))) {
-    setWindowTitle(QStringLiteral("Канаво 2.1"));
+    setWindowTitle(QString::fromUtf8(kProgramTitle));
     if (!m->context.openUrl) {
         m->context.openUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     }

@@ -1,5 +1,6 @@
 #include "alarms/AutoAlarm.h"
 #include "AlarmsFixture.h"
+#include "base/FixedClock.h"
 #include "views/ListingComposer.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,6 @@ public:
     Settings settings;
 };
 
-struct NoClock : Clock {
-    TDateTime value = 0;
-    TDateTime now() const override { return value; }
-};
-
 class AutoAlarmBellTest : public ::testing::Test, protected AutoAlarmFixture {};
 
 // Every reminder the auto-alarm sets is a programme the listing shows with its bell, also
@@ -72,7 +68,7 @@ TEST_F(AutoAlarmBellTest, EveryReminderShowsItsBellInTheListing) {
     setSchedule({"[ТВЦ0]", line(1, "20:00", "Кино вечером"), line(1, "23:50", "Кино в полночь"),
                  line(1, "01:30", "Кино ночью"), line(0, "03:00", "Окончание")});
     ASSERT_EQ(apply(at(7, 12, 0)), 3);
-    NoClock clock;
+    FixedClock clock;
     clock.value = at(7, 12, 0);
     ListingComposer composer(settings, clock, [](std::string_view, RowImages) { return 0; });
     composer.setWeek({&schedule, weekStart, &channels});

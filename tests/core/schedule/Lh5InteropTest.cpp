@@ -3,8 +3,8 @@
 // the window, block and code-length edges.
 
 #include "schedule/Lh5Decoder.h"
-#include "schedule/Lh5Encoder.h"
-#include "schedule/Lh5Huffman.h"
+#include "weekwriter/Lh5Encoder.h"
+#include "weekwriter/Lh5Huffman.h"
 
 #include <gtest/gtest.h>
 

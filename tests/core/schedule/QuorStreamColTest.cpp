@@ -1,6 +1,7 @@
 #include "schedule/QuorStreamCol.h"
 #include "base/Errors.h"
 #include "schedule/QuorStreamRoutines.h"
+#include "weekwriter/ContainerWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -205,7 +206,7 @@ TEST(QuorStreams, WrittenContainersReadBackInEveryForm) {
     const Case cases[] = {
         {false, false, ' ', ' '}, {true, false, '&', ' '}, {false, true, ' ', '*'}, {true, true, '&', '*'}};
     for (const Case& c : cases) {
-        TQuorStreams writer;
+        ContainerWriter writer;
         writer.Compressed = c.compressed;
         writer.Encrypted = c.encrypted;
         writer.Key = "secret";
@@ -230,7 +231,7 @@ TEST(QuorStreams, WrittenContainersReadBackInEveryForm) {
 }
 
 TEST(QuorStreams, AWrongKeyIsCorrupt) {
-    TQuorStreams writer;
+    ContainerWriter writer;
     writer.Encrypted = true;
     writer.Key = "right";
     writer.AddStream("KNV", {1});

@@ -1,5 +1,6 @@
 #include "schedule/WeeklyFile.h"
 #include "base/Errors.h"
+#include "weekwriter/WeeklyFileWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -134,7 +134,7 @@ TEST(SettingsLoad, TypesOfTheWrongLengthSwitchEveryTypeOn) {
     for (const Case& c : cases) {
         const Settings s = loadOne("Setup panel", "types", c.text);
         std::vector<int> hidden;
-        for (int k = 0; k < ProgrammeTypeCount; ++k) {
+        for (int k = 0; k < kProgrammeTypeCount; ++k) {
             if (s.Panels.TypeHidden[static_cast<std::size_t>(k)]) {
                 hidden.push_back(k);
             }

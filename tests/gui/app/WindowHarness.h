@@ -9,7 +9,8 @@
 #include "TestFiles.h"
 #include "alarms/Reminders.h"
 #include "base/Cp1251.h"
-#include "schedule/WeeklyFile.h"
+#include "base/FixedClock.h"
+#include "weekwriter/WeeklyFileWriter.h"
 
 #include <QLabel>
 #include <QTest>
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace kanavo::test {
-
-struct WindowClock : Clock {
-    TDateTime value = 0;
-    TDateTime now() const override { return value; }
-};
 
 // Message boxes answered ahead of time, and what they said.
 struct AnsweredMessages : UserMessages {
@@ -128,7 +124,7 @@ public:
     // Runs the window's 20 ms timer for about `ticks` ticks.
     void tick(int ticks = 1) { QTest::qWait(25 * ticks); }
 
-    WindowClock clock;
+    FixedClock clock;
     AnsweredMessages messages;
     RecordedReminders reminders;
     std::vector<QUrl> opened;
