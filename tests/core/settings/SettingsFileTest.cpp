@@ -200,11 +200,22 @@ TEST(SettingsFile, UnusableLocationsReadAsDefaultsAndFailToSaveWithAReason) {
     EXPECT_EQ(readText(folder / "plain-file"), "x");
 }
 
-TEST(SettingsFile, AnOversizedFileIsNotRead) {
+TEST(SettingsFile, ALargeFileIsReadWhole) {
     ScratchFolder folder;
     const auto file = folder / "Kanavo2.ini";
-    writeText(file, "[Setup option]\nTwo copies=0\n" + std::string(IniSettingsFile::MaxFileSize, ';'));
-    EXPECT_TRUE(readSingleInstanceFile(file));
+    ASSERT_TRUE(saveSettingsFile(file, unusualSettings()));
+    std::string text = readText(file);
+    while (text.size() < (20u << 20)) {
+        text += "; a line of a file that grew large " + std::string(40, '-') + "\n";
+    }
+    writeText(file, text);
+
+    const SettingsFileLoad loaded = loadSettingsFileReporting(file, environment());
+    EXPECT_EQ(loaded.settings, unusualSettings());
+    EXPECT_EQ(loaded.notice, "");
+    EXPECT_FALSE(readSingleInstanceFile(file));
+    ASSERT_TRUE(saveSettingsFile(file, loaded.settings));
+    EXPECT_EQ(loadSettingsFile(file, environment()), unusualSettings());
 }
 
 TEST(SettingsFile, ASaveStoppedAfterTheTemporaryFileLeavesTheOldSettingsReadable) {
@@ -253,7 +264,7 @@ TEST(SettingsFile, AFullDiskLeavesTheOldFileWholeAndIsReported) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(status);
-    EXPECT_NE(status.error.find("cannot write"), std::string::npos) << status.error;
+    EXPECT_NE(status.error.find("файл превысил допустимый размер"), std::string::npos) << status.error;
     EXPECT_EQ(readText(file), oldText);
     EXPECT_EQ(temporaryFiles(folder), 0u);
 }
