@@ -15,7 +15,6 @@
 #include <unistd.h>
 
 using namespace kanavo;
-using kanavo::test::filesIn;
 using kanavo::test::readText;
 using kanavo::test::ScratchFolder;
 using kanavo::test::writeText;
@@ -23,14 +22,7 @@ using kanavo::test::writeText;
 namespace {
 
 std::vector<std::string> temporaryFiles(const ScratchFolder& folder) {
-    std::vector<std::string> names;
-    for (const auto& name : filesIn(folder.path())) {
-        if (name.string().find(".tmp-") != std::string::npos) {
-            names.push_back(name.string());
-        }
-    }
-    std::sort(names.begin(), names.end());
-    return names;
+    return kanavo::test::namesWith(folder.path(), ".tmp-");
 }
 
 } // namespace

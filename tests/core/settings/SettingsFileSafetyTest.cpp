@@ -10,6 +10,7 @@
 
 using namespace kanavo;
 using kanavo::test::cp;
+using kanavo::test::environment;
 using kanavo::test::filesIn;
 using kanavo::test::readText;
 using kanavo::test::ScratchFolder;
@@ -17,10 +18,6 @@ using kanavo::test::setChangeDate;
 using kanavo::test::writeText;
 
 namespace {
-
-LoadEnvironment environment() {
-    return {encodeDate(2026, 12, 7) + encodeTime(12, 0), 1920, 1080};
-}
 
 // Two reminders and values away from their defaults.
 Settings someSettings() {
@@ -53,11 +50,7 @@ bool readsInRussian(std::string text) {
 }
 
 std::size_t setAsideFiles(const ScratchFolder& folder) {
-    std::size_t count = 0;
-    for (const auto& name : filesIn(folder.path())) {
-        count += contains(name.string(), ".broken-") ? 1 : 0;
-    }
-    return count;
+    return kanavo::test::namesWith(folder.path(), ".broken-").size();
 }
 
 } // namespace

@@ -10,7 +10,6 @@
 
 using namespace kanavo;
 using kanavo::test::cp;
-using kanavo::test::filesIn;
 using kanavo::test::readText;
 using kanavo::test::ScratchFolder;
 using kanavo::test::writeText;
@@ -91,11 +90,7 @@ std::filesystem::path fixture(const char* name) {
 }
 
 std::size_t temporaryFiles(const ScratchFolder& folder) {
-    std::size_t count = 0;
-    for (const auto& name : filesIn(folder.path())) {
-        count += name.string().find(".tmp-") != std::string::npos ? 1 : 0;
-    }
-    return count;
+    return kanavo::test::namesWith(folder.path(), ".tmp-").size();
 }
 
 } // namespace
