@@ -63,7 +63,8 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 // A new temporary file beside `target`, open and locked; -1 with errno set on failure.
 // A cleaner that took the file between its creation and the lock has removed it by the
-// time the lock is ours, so the name is checked and, if gone, another one made.
+// time the lock is ours, so the name is checked and, if gone, another one made. Where
+// the file system has no locks the file goes unlocked: no cleaner can take it there.
 int createLockedTemporary(const std::filesystem::path& target, std::filesystem::path& path) {
     const std::string pattern = target.string() + std::string(kTemporaryInfix) + "XXXXXX";
     for (;;) {
@@ -73,15 +74,16 @@ int createLockedTemporary(const std::filesystem::path& target, std::filesystem::
         if (fd < 0) {
             return -1;
         }
+        const bool locked = ::flock(fd, LOCK_EX) == 0;
         struct stat own {};
-        if (::flock(fd, LOCK_EX) != 0 || ::fstat(fd, &own) != 0) {
+        if (::fstat(fd, &own) != 0) {
             const int error = errno;
             ::unlink(name.data());
             ::close(fd);
             errno = error;
             return -1;
         }
-        if (own.st_nlink > 0) {
+        if (!locked || own.st_nlink > 0) {
             path = name.data();
             return fd;
         }

@@ -24,7 +24,7 @@ std::string fileErrorText(int error) {
     case EISDIR:
         return "на месте файла находится папка";
     case EEXIST:
-        return "на месте папки находится файл";
+        return "такой файл уже существует";
     case ENAMETOOLONG:
         return "слишком длинное имя файла";
     case ELOOP:
