@@ -57,7 +57,7 @@ constexpr SettingEntry kEntries[] = {
     {kSetupOption, "Proxy com", text<&S::ProxyHost>("<введите имя прокси-сервера>")},
     {kSetupOption, "Proxy port", integer<&S::ProxyPort>(3128)},
     {kSetupOption, "AutoLoad", boolean<&S::StartWithWindows>(false)},
-    {kSetupOption, "Time begin", text<&S::DayStartTime>("05:00", isDayStart)},
+    {kSetupOption, "Time begin", text<&S::DayStartTime>(DefaultDayStart, isDayStart)},
     {kSetupOption, "Info tip", boolean<&S::ShowInfoTip>(true)},
     {kSetupOption, "Info tip count", integer<&S::InfoTipCount>(0)},
     {kSetupOption, "Load minimized", boolean<&S::LoadMinimized>(false)},
