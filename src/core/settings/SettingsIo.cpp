@@ -9,6 +9,8 @@ namespace kanavo {
 namespace {
 
 template <class... Ts> struct Overloaded : Ts... { using Ts::operator()...; };
+// Older compilers deduce an aggregate's arguments only by a guide.
+template <class... Ts> Overloaded(Ts...) -> Overloaded<Ts...>;
 
 std::string textFallback(const TextSetting& row) {
     return cp1251::fromUtf8(row.fallback).value_or(std::string(row.fallback));
