@@ -24,8 +24,9 @@ namespace kanavo {
 void TMainForm::Impl::LoadProc() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    settings = loadSettingsFile(context.settingsFile,
-                                LoadEnvironment{clock.now(), desktop.width(), desktop.height()});
+    SettingsFileLoad loaded = loadSettingsFileReporting(
+        context.settingsFile, LoadEnvironment{clock.now(), desktop.width(), desktop.height()});
+    settings = std::move(loaded.settings);
     AlarmSort(settings);
 
     const FormPosition& position = settings.Form;
@@ -60,6 +61,10 @@ void TMainForm::Impl::LoadProc() {
     panelExtCanalMain->resize(std::max(panels.CanalPanelWidth, 100), panelExtCanalMain->height());
     panelExtTypeMain->resize(std::max(panels.TypePanelWidth, 100), panelExtTypeMain->height());
     SetupApply();
+    if (!loaded.notice.empty()) {
+        // Once per start, before the first save keeps the file beside.
+        context.messages->showMessage(loaded.notice);
+    }
 }
 
 void TMainForm::Impl::unparkIfParked() {
