@@ -116,7 +116,7 @@ int runList(int argc, char** argv) {
     ListingComposer composer(settings, clock,
                              [](std::string_view text, RowImages) { return static_cast<int>(text.size()); });
     composer.setWeek({&week.schedule, week.WeekStart, &channels.channels});
-    const Listing listing = composer.WriteTV(mode, state);
+    const Listing listing = composer.WriteTV(static_cast<ViewMode>(mode), state);
 
     std::cout << cp1251::toUtf8(listing.heading) << "\n";
     for (const ListingRow& row : listing.rows) {

@@ -111,7 +111,7 @@ void TMainForm::bringToFront() {
 
 bool TMainForm::paintFirstListing() {
     grab();
-    return m->selection->listing().mode != 7;
+    return m->selection->listing().mode != ViewMode::None;
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

@@ -77,16 +77,16 @@ void TMainForm::Impl::buildAlarmControls(QMenu* view, QWidget* typeStrip) {
 
 void TMainForm::Impl::TBAlarmAllClick() {
     AlarmListToday = false;
-    selection->compose(12);
+    selection->compose(ViewMode::AllAlarms);
 }
 
 void TMainForm::Impl::TBAlarmTodayClick() {
     AlarmListToday = true;
-    selection->compose(13);
+    selection->compose(ViewMode::TodayAlarms);
 }
 
 void TMainForm::Impl::recomposeAlarmList() {
-    selection->compose(AlarmListToday ? 13 : 12);
+    selection->compose(AlarmListToday ? ViewMode::TodayAlarms : ViewMode::AllAlarms);
 }
 
 void TMainForm::Impl::MenuViewAlarmDeleteClick() {
@@ -143,7 +143,7 @@ void TMainForm::Impl::MenuAutoAlarmApplyClick(int senderTag) {
     kanavo::MenuAutoAlarmApplyClick({&week.schedule, week.WeekStart, &weeks->WeekChannels()}, settings,
                                     clock.now());
     if (senderTag >= 1) {
-        selection->compose(12);
+        selection->compose(ViewMode::AllAlarms);
     }
     form.unsetCursor();
 }

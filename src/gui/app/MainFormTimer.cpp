@@ -56,7 +56,7 @@ void TMainForm::Impl::refreshNowView() {
         const TDateTime end = list->EndTime(i);
         if (end != 0 && end < now) {
             list->setEndTime(i, 0);
-            selection->compose(kNowDay);
+            selection->compose(ViewMode::Now);
             return;
         }
     }
