@@ -28,6 +28,9 @@ public:
     ViewState& state() { return m_state; }
     const ViewState& state() const { return m_state; }
     const Listing& listing() const { return m_listing; }
+    // The listing on show, for the changes made to its rows in place (a bell set or taken
+    // off by a click).
+    Listing& listing() { return m_listing; }
 
     // A week was opened: its first channel on the button, then the first listing (the
     // "now" view or Monday).
