@@ -1,5 +1,7 @@
 #include "ChannelButtonPanel.h"
 
+#include "ChannelMenu.h"
+
 #include "GuiText.h"
 #include "WindowSkin.h"
 #include "views/ViewState.h"
@@ -23,13 +25,8 @@ ChannelButtonPanel::ChannelButtonPanel(QWidget* parent)
 ChannelButtonPanel::~ChannelButtonPanel() = default;
 
 void ChannelButtonPanel::setChannels(const std::vector<WeekChannel>& channels, const WindowSkin& skin) {
-    m_menu->clear();
-    for (const WeekChannel& channel : channels) {
-        const int tag = channel.tag;
-        QAction* item =
-            m_menu->addAction(QIcon(skin.imageListSmallCanal.pixmap(channel.logo)), fromCp(channel.name));
-        connect(item, &QAction::triggered, this, [this, tag] { emit channelChosen(tag); });
-    }
+    fillChannelMenu(*m_menu, channels, skin.imageListSmallCanal,
+                    [this](int tag) { emit channelChosen(tag); });
 }
 
 void ChannelButtonPanel::showChannel(const ChannelButton& channel, const WindowSkin& skin) {

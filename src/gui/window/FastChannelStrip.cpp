@@ -30,8 +30,8 @@ FastChannelStrip::FastChannelStrip(ScrollDriver& driver, QWidget* parent)
     m_more->setFixedWidth(18);
     m_more->setObjectName(QStringLiteral("FastCanalMore"));
     m_more->hide();
-    connectScrollButton(m_right, ScrollDirection::FastRight, m_left);
-    connectScrollButton(m_left, ScrollDirection::FastLeft, m_right);
+    m_driver.attachButton(*m_right, ScrollDirection::FastRight, *m_left);
+    m_driver.attachButton(*m_left, ScrollDirection::FastLeft, *m_right);
     m_left->hide();
     m_right->hide();
 }
@@ -40,18 +40,6 @@ FastChannelStrip::~FastChannelStrip() = default;
 
 QMenu* FastChannelStrip::moreMenu() const {
     return m_more->menu();
-}
-
-void FastChannelStrip::connectScrollButton(TTarnGlyphButton* button, ScrollDirection direction,
-                                           TTarnGlyphButton* opposite) {
-    connect(button, &TTarnGlyphButton::OnMouseEnter, this, [this, direction, opposite] {
-        m_driver.start(direction);
-        opposite->show();
-    });
-    connect(button, &TTarnGlyphButton::OnMouseExit, this, [this] { m_driver.stop(); });
-    // A held button scrolls twice as fast.
-    connect(button, &TTarnGlyphButton::OnMouseDown, this, [this] { m_driver.setButtonHeld(true); });
-    connect(button, &TTarnGlyphButton::OnMouseUp, this, [this] { m_driver.setButtonHeld(false); });
 }
 
 void FastChannelStrip::setChannels(const std::vector<WeekChannel>& channels, const WindowSkin& skin,

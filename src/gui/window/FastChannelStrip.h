@@ -48,7 +48,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void connectScrollButton(TTarnGlyphButton* button, ScrollDirection direction, TTarnGlyphButton* opposite);
     void layoutFastCanal();
     void PanelFastSelResize();
     void layoutFastButtonsWithChevron();

@@ -1,5 +1,6 @@
 #include "MainMenuBar.h"
 
+#include "ChannelMenu.h"
 #include "GuiText.h"
 #include "WindowSkin.h"
 #include "schedule/WeekLibrary.h"
@@ -102,13 +103,8 @@ void MainMenuBar::setWeeks(const WeekMenu& weeks) {
 }
 
 void MainMenuBar::setChannels(const std::vector<WeekChannel>& channels, const WindowSkin& skin) {
-    m_channels->clear();
-    for (const WeekChannel& channel : channels) {
-        const int tag = channel.tag;
-        QAction* item =
-            m_channels->addAction(QIcon(skin.imageListSmallCanal.pixmap(channel.logo)), fromCp(channel.name));
-        connect(item, &QAction::triggered, this, [this, tag] { emit channelChosen(tag); });
-    }
+    fillChannelMenu(*m_channels, channels, skin.imageListSmallCanal,
+                    [this](int tag) { emit channelChosen(tag); });
 }
 
 void MainMenuBar::setSelectedDay(int day) {

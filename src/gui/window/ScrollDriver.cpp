@@ -1,11 +1,24 @@
 #include "ScrollDriver.h"
 
+#include "TarnGlyphButton.h"
+
 namespace kanavo {
 
 void ScrollDriver::reachedLimit(ScrollDirection direction) {
     if (m_direction == direction) {
         stop();
     }
+}
+
+void ScrollDriver::attachButton(TTarnGlyphButton& button, ScrollDirection direction,
+                                TTarnGlyphButton& opposite) {
+    QObject::connect(&button, &TTarnGlyphButton::OnMouseEnter, &button, [this, direction, &opposite] {
+        start(direction);
+        opposite.show();
+    });
+    QObject::connect(&button, &TTarnGlyphButton::OnMouseExit, &button, [this] { stop(); });
+    QObject::connect(&button, &TTarnGlyphButton::OnMouseDown, &button, [this] { setButtonHeld(true); });
+    QObject::connect(&button, &TTarnGlyphButton::OnMouseUp, &button, [this] { setButtonHeld(false); });
 }
 
 void ScrollDriver::tick() {

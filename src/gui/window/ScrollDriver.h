@@ -8,6 +8,8 @@
 
 namespace kanavo {
 
+class TTarnGlyphButton;
+
 // Which control the tick moves, and which way.
 enum class ScrollDirection {
     None = 0,
@@ -48,6 +50,9 @@ public:
     // A unit reached the limit of `direction`: that direction ends, any other goes on.
     void reachedLimit(ScrollDirection direction);
     void setButtonHeld(bool held) { m_step = held ? kHeldStep : kStep; }
+    // A scroll button: resting on it scrolls `direction` and shows the `opposite` button,
+    // leaving it stops, and a mouse button held on it doubles the step.
+    void attachButton(TTarnGlyphButton& button, ScrollDirection direction, TTarnGlyphButton& opposite);
 
     // Units are clamped in the order they are added; they must outlive the driver's ticks.
     void addUnit(ScrollUnit& unit) { m_units.push_back(&unit); }

@@ -25,23 +25,11 @@ ScrollingListPanel::ScrollingListPanel(ScrollDriver& driver, ScrollDirection up,
     m_down->hide();
     m_list->installEventFilter(this);
     connect(m_list, &TTarnList::OnMouseMove, this, [this] { m_driver.stop(); });
-    connectScrollButton(m_up, up, m_down);
-    connectScrollButton(m_down, down, m_up);
+    m_driver.attachButton(*m_up, up, *m_down);
+    m_driver.attachButton(*m_down, down, *m_up);
 }
 
 ScrollingListPanel::~ScrollingListPanel() = default;
-
-void ScrollingListPanel::connectScrollButton(TTarnGlyphButton* button, ScrollDirection direction,
-                                             TTarnGlyphButton* opposite) {
-    connect(button, &TTarnGlyphButton::OnMouseEnter, this, [this, direction, opposite] {
-        m_driver.start(direction);
-        opposite->show();
-    });
-    connect(button, &TTarnGlyphButton::OnMouseExit, this, [this] { m_driver.stop(); });
-    // A held button scrolls twice as fast.
-    connect(button, &TTarnGlyphButton::OnMouseDown, this, [this] { m_driver.setButtonHeld(true); });
-    connect(button, &TTarnGlyphButton::OnMouseUp, this, [this] { m_driver.setButtonHeld(false); });
-}
 
 void ScrollingListPanel::applySkin(const WindowSkin& skin) {
     const QColor border = skin.colour(skin.values.ButtonMoveBorder);

@@ -57,7 +57,6 @@ protected:
 
 private:
     void turnWheel(QWheelEvent& event);
-    void connectScrollButton(TTarnGlyphButton* button, ScrollDirection direction, TTarnGlyphButton* opposite);
     void moveList(int by);
 
     ScrollDriver& m_driver;
