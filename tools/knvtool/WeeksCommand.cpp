@@ -59,8 +59,7 @@ int runWeeks(int argc, char** argv) {
     services.messages = &messages;
     services.now = [now] { return now; };
     services.mayDeleteOld = deleteOld;
-    WeekLibrary library(programDir(HomeOption{std::filesystem::path(dirs[0])}, nullptr), settings,
-                        services);
+    WeekLibrary library(programDir(HomeOption{std::filesystem::path(dirs[0])}, nullptr), settings, services);
     if (logosText) {
         library.setLogoCount(parseNumber(*logosText, "--logos", 0, std::numeric_limits<int>::max()));
     }
