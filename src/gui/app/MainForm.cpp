@@ -1,7 +1,6 @@
 #include "MainForm.h"
 
 #include "BannerPanel.h"
-#include "FastChannelStrip.h"
 #include "GuiText.h"
 #include "ListingPanel.h"
 #include "MainFormImpl.h"
@@ -46,7 +45,14 @@ TMainForm::TMainForm(AppContext context, QWidget* parent)
     m->mirrorTypes();
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // The units point into the inside (the skin's images, the scroll driver) and report to
+    // it, also while they are torn down (a widget deleted under the mouse sends leave and
+    // enter events): they go first, while it is whole.
+    m->timer->stop();
+    delete takeCentralWidget();
+    delete menuWidget();
+}
 
 void TMainForm::bringToFront() {
     if (isMinimized()) {
