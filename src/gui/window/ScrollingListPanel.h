@@ -35,8 +35,9 @@ public:
 
     void applySkin(const WindowSkin& skin);
 
-    // The resize rule of the clipping panels: the list as wide as the panel and at least as
-    // tall, at the top while it fits, otherwise its bottom no higher than the panel's.
+    // The resize rule of the clipping panels (Panel1Resize, Panel2Resize and Panel3Resize
+    // are this on the three): the list as wide as the panel and at least as tall, at the top
+    // while it fits, otherwise its bottom no higher than the panel's.
     void PanelResize();
     // The list moved by whole rows (positive: later rows) while the button of that side is
     // shown; the next tick keeps it inside.
