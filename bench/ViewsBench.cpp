@@ -71,7 +71,7 @@ void composeMode(benchmark::State& state, int mode, const char* search) {
     std::size_t rows = 0;
     for (auto _ : state) {
         ViewState fresh = view;
-        const Listing listing = w.composer.WriteTV(mode, fresh);
+        const Listing listing = w.composer.WriteTV(static_cast<ViewMode>(mode), fresh);
         rows = listing.rows.size();
         benchmark::DoNotOptimize(rows);
     }

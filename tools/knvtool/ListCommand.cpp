@@ -93,7 +93,7 @@ int runList(const ListOptions& options) {
     ListingComposer composer(settings, clock,
                              [](std::string_view text, RowImages) { return static_cast<int>(text.size()); });
     composer.setWeek({&week.schedule, week.WeekStart, &channels.channels});
-    const Listing listing = composer.WriteTV(mode, state);
+    const Listing listing = composer.WriteTV(static_cast<ViewMode>(mode), state);
 
     std::cout << terminalText(listing.heading) << "\n";
     for (const ListingRow& row : listing.rows) {

@@ -51,7 +51,7 @@ int runWeeks(const WeeksOptions& options) {
     services.messages = &messages;
     services.now = [now] { return now; };
     services.mayDeleteOld = options.deleteOld;
-    WeekLibrary library(programDir(HomeOption{std::filesystem::path(options.dir), {}}, nullptr), settings,
+    WeekLibrary library(programDir(HomeOption{std::filesystem::path(options.dir)}, nullptr), settings,
                         services);
     library.setLogoCount(options.logos);
     if (!library.FindKNVFile()) {

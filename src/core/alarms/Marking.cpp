@@ -21,14 +21,14 @@ std::uint8_t entryTypeOf(int imageIndex4) {
 
 } // namespace
 
-ListingKind listingKind(int mode) {
+ListingKind listingKind(ViewMode mode) {
     switch (mode) {
-    case 8:
+    case ViewMode::Now:
         return ListingKind::Now;
-    case 11:
+    case ViewMode::Search:
         return ListingKind::Search;
-    case 12:
-    case 13:
+    case ViewMode::AllAlarms:
+    case ViewMode::TodayAlarms:
         return ListingKind::AlarmList;
     default:
         return ListingKind::Other;

@@ -57,36 +57,36 @@ public:
         : m_week(composer.week()), m_settings(composer.settings()), m_width(width), m_state(state),
           m_now(composer.clock().now()), m_bells(composer.settings()) {}
 
-    Listing run(int mode) {
+    Listing run(ViewMode mode) {
         m_listing.mode = mode;
         m_name = DayPhrase(m_state.CurrentDay);
         switch (mode) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
+        case ViewMode::Monday:
+        case ViewMode::Tuesday:
+        case ViewMode::Wednesday:
+        case ViewMode::Thursday:
+        case ViewMode::Friday:
+        case ViewMode::Saturday:
+        case ViewMode::Sunday:
             channelDay();
             break;
-        case kNowDay:
+        case ViewMode::Now:
             onAirNow();
             break;
-        case 9:
+        case ViewMode::AllChannelsDay:
             allChannelsDay();
             break;
-        case 10:
+        case ViewMode::ChannelWeek:
             channelWeek();
             break;
-        case 11:
+        case ViewMode::Search:
             search();
             break;
-        case 12:
-        case 13:
-            alarmList(mode == 13);
+        case ViewMode::AllAlarms:
+        case ViewMode::TodayAlarms:
+            alarmList(mode == ViewMode::TodayAlarms);
             break;
-        default:
+        case ViewMode::None:
             break;
         }
         finish();
@@ -343,7 +343,7 @@ private:
 ListingComposer::ListingComposer(const Settings& settings, const Clock& clock, Col1TextWidth col1TextWidth)
     : m_settings(settings), m_clock(clock), m_col1TextWidth(std::move(col1TextWidth)) {}
 
-Listing ListingComposer::WriteTV(int mode, ViewState& state) const {
+Listing ListingComposer::WriteTV(ViewMode mode, ViewState& state) const {
     return Composition(*this, m_col1TextWidth, state).run(mode);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The command line of the viewer: where its files are (--home, --config), the start-up
-// check for smoke tests and packaging (--check), and --help / --version. Qt takes its own
-// options (-platform and the like) out before these are read.
+// check for smoke tests and packaging (--check), and --help / --version, all read in one
+// pass of Qt's command-line parser. Qt takes its own options (-platform and the like) out
+// before these are read.
 
 #include "base/Version.h"
 

@@ -74,7 +74,7 @@ TEST_F(AutoAlarmBellTest, EveryReminderShowsItsBellInTheListing) {
     composer.setWeek({&schedule, weekStart, &channels});
     ViewState state;
     state.channelButton.show(cp("ТВЦ"), 1);
-    const Listing listing = composer.WriteTV(0, state);
+    const Listing listing = composer.WriteTV(ViewMode::Monday, state);
     ASSERT_EQ(listing.rows.size(), 3u);
     for (const ListingRow& row : listing.rows) {
         EXPECT_EQ(row.imageIndex1, kBellImage) << formatDateTimeMinutes(row.startTime);

@@ -333,7 +333,7 @@ TEST_F(ListingComposerTest, OtherModesComposeAnEmptyListing) {
         const Listing listing = compose(mode);
         EXPECT_TRUE(listing.rows.empty());
         EXPECT_TRUE(listing.heading.empty());
-        EXPECT_EQ(state.currentMode, mode);
+        EXPECT_EQ(state.currentMode, static_cast<ViewMode>(mode));
     }
 }
 

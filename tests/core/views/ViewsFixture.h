@@ -58,7 +58,7 @@ protected:
         e = {time, cp(channel), cp(text), static_cast<std::uint8_t>(type)};
     }
 
-    Listing compose(int mode) { return composer.WriteTV(mode, state); }
+    Listing compose(int mode) { return composer.WriteTV(static_cast<ViewMode>(mode), state); }
 
     // "dd.mm.yyyy hh:nn-dd.mm.yyyy hh:nn title" of a row (the title alone without times),
     // for compact expectations.

@@ -25,6 +25,7 @@ private slots:
     void typeFilterHidesAndRestores();
     void searchRunsByEnterAndByButton();
     void arrowKeysStepTheChannel();
+    void theWindowsKeysComeBeforeTheFocusedControl();
     void closeSavesAndAsksOnlyWhenConfirmQuit();
     void secondBuiltInSkinHasSmallFastChannels();
     void bannerClickOpensItsAddress();
@@ -146,6 +147,26 @@ void MainFormTest::arrowKeysStepTheChannel() {
     QTest::keyClick(w->form.get(), Qt::Key_Left);
     QVERIFY(heading().contains(channelShown()));
     QVERIFY(channelShown() != QStringLiteral("Первый канал") && channelShown() != QStringLiteral("Россия"));
+}
+
+void MainFormTest::theWindowsKeysComeBeforeTheFocusedControl() {
+    w->clock.value = encodeDate(2026, 12, 16) + encodeTime(12, 0); // Monday view, first channel
+    start();
+    // A focused button would move the focus with the arrows.
+    auto* button = child<QPushButton>("SearchCan");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Right);
+    QCOMPARE(channelShown(), QStringLiteral("Россия"));
+    QVERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(channelShown(), QStringLiteral("НТВ"));
+    // The search field keeps its cursor keys.
+    auto* field = child<QLineEdit>("SearchText");
+    field->setFocus();
+    field->setText(QStringLiteral("новости"));
+    QTest::keyClick(field, Qt::Key_Left);
+    QCOMPARE(field->cursorPosition(), 6);
+    QCOMPARE(channelShown(), QStringLiteral("НТВ"));
 }
 
 void MainFormTest::closeSavesAndAsksOnlyWhenConfirmQuit() {
