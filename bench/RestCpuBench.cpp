@@ -47,7 +47,9 @@ double cpuOver(double seconds) {
 }
 
 struct SilentMessages : UserMessages {
-    void showMessage(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
+    void showMessage(const std::string& text) override {
+        std::fprintf(stderr, "message: %s\n", text.c_str());
+    }
     bool askYesNo(const std::string&) override { return true; }
 };
 

@@ -31,8 +31,9 @@ struct ScrolledList {
         clock.value = monday + 2 + encodeTime(20, 30);
         schedule = ScheduleText(makeSampleWeek(monday, channelCount).schedule);
         channels = buildWeekChannels(schedule, settings, std::numeric_limits<int>::max()).channels;
-        ListingComposer composer(settings, clock,
-                                 [](std::string_view text, RowImages) { return static_cast<int>(text.size()) * 7; });
+        ListingComposer composer(settings, clock, [](std::string_view text, RowImages) {
+            return static_cast<int>(text.size()) * 7;
+        });
         composer.setWeek({&schedule, monday, &channels});
         ViewState view;
         view.CurrentDay = 2;
