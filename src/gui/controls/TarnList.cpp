@@ -351,6 +351,7 @@ void TTarnList::ShowItemHint(int x, int y, const QString& text, int wrapWidth) {
 void TTarnList::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     m_paintArea = event->rect();
+    m_paintNow.reset();
     bool rowsOnly = !m_pendingRows.empty();
     if (rowsOnly) {
         QRegion rows;
@@ -369,6 +370,14 @@ void TTarnList::paintEvent(QPaintEvent* event) {
         fullPaint(painter);
     }
     m_pendingRows.clear();
+}
+
+TDateTime TTarnList::paintNow() {
+    // One clock read per paint, and none for a paint that colours no row.
+    if (!m_paintNow) {
+        m_paintNow = m_clock->now();
+    }
+    return *m_paintNow;
 }
 
 void TTarnList::applyAutoSize() {
@@ -411,31 +420,61 @@ void TTarnList::fullPaint(QPainter& painter) {
         paintVerticalLines(painter, fullHeight);
         return;
     }
-    if (m_gridLines) {
+    // Only what the paint covers is drawn: a list of thousands of rows shows a few dozen.
+    const int top = std::max(m_paintArea.top(), 0);
+    const int bottom = std::min(m_paintArea.bottom(), fullHeight - 1);
+    if (m_gridLines && top <= bottom) {
         painter.setPen(m_colorSeparator);
-        for (int k = 0; k <= fullHeight / m_itemHeight; ++k) {
+        const int last = std::min(fullHeight / m_itemHeight, (bottom - 1) / m_itemHeight);
+        for (int k = std::max(0, (top - 1) / m_itemHeight); k <= last; ++k) {
             const int y = k * m_itemHeight + 1;
             painter.drawLine(0, y, fullWidth - 1, y);
         }
     }
     paintVerticalLines(painter, fullHeight);
-    for (int index = 0; index < count; ++index) {
+    if (m_hoverIndex >= 0 && m_hoverIndex < count && !rowExists(m_hoverIndex)) {
+        m_hoverIndex = -1;
+        closeHint();
+    }
+    m_firstFutureIndex = firstFutureRow(count);
+    const int firstShown = std::max(0, (top - 2) / m_itemHeight - 1);
+    const int lastShown = std::min(count - 1, (bottom - 2) / m_itemHeight + 1);
+    for (int index = firstShown; index <= lastShown; ++index) {
         paintRow(painter, index);
-        // Every row is drawn again, so the hovered row's hint follows a changed row
-        // height, font or width.
-        if (m_showHint && index == m_hoverIndex && rowExists(index)) {
-            showHintIfLong(index);
-        }
+    }
+    // Every full paint draws the hovered row again, so its hint follows a changed row
+    // height, font or width, also while the row lies outside the painted part.
+    if (m_showHint && m_hoverIndex >= 0 && m_hoverIndex < count && rowExists(m_hoverIndex)) {
+        showHintIfLong(m_hoverIndex);
     }
 }
 
+int TTarnList::firstFutureRow(int count) {
+    if (m_col2Width == 0) {
+        return -1;
+    }
+    for (int index = 0; index < count; ++index) {
+        const Row& row = (*m_rows)[index];
+        if (index != m_hoverIndex && rowExists(index) &&
+            rowTime(row.startTime, row.endTime, paintNow()) == RowTime::Future) {
+            return index;
+        }
+    }
+    return -1;
+}
+
 void TTarnList::paintVerticalLines(QPainter& painter, int height) const {
+    const int top = std::max(m_paintArea.top(), 0);
+    const int bottom = std::min(m_paintArea.bottom(), height - 1);
+    if (top > bottom) {
+        return;
+    }
     painter.setPen(m_colorSeparator);
     const int xs[] = {m_col1Width, m_col1Width + m_col2Width, m_col1Width + m_col2Width + m_col3Width};
     const int widths[] = {m_col1Width, m_col2Width, m_col3Width};
     for (int k = 0; k < 3; ++k) {
         if (widths[k] != 0) {
-            painter.drawLine(xs[k], 0, xs[k], height - 1);
+            painter.drawLine(xs[k], top, xs[k], bottom);
         }
     }
 }
@@ -458,13 +497,20 @@ void TTarnList::paintRow(QPainter& painter, int index) {
         return;
     }
     const Row& row = (*m_rows)[index];
+    const int ih = m_itemHeight;
+    const int top = index * ih + 2;
+    const bool shown = m_paintArea.intersects(QRect(0, top, paintWidth(), ih - 1));
+    // A row outside the paint is only looked at for the first row still to come.
+    if (!shown && (m_firstFutureIndex != -1 || index == m_hoverIndex || m_col2Width == 0)) {
+        return;
+    }
     QColor brush = Color();
     QColor textColour = FontColor();
     if (index == m_hoverIndex) {
         brush = m_colorSelBack;
         textColour = m_colorSelect;
     } else if (m_col2Width != 0) {
-        switch (rowTime(row.startTime, row.endTime, m_clock->now())) {
+        switch (rowTime(row.startTime, row.endTime, paintNow())) {
         case RowTime::Past:
             textColour = m_colorPerOld;
             break;
@@ -481,9 +527,7 @@ void TTarnList::paintRow(QPainter& painter, int index) {
             break;
         }
     }
-    const int ih = m_itemHeight;
-    const int top = index * ih + 2;
-    if (!m_paintArea.intersects(QRect(0, top, paintWidth(), ih - 1))) {
+    if (!shown) {
         return;
     }
     painter.setFont(font());

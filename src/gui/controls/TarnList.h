@@ -14,6 +14,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <set>
 
 class QMenu;
@@ -174,6 +175,10 @@ private:
     bool pointerOnHint() const;
     void showHintIfLong(int index);
     void fullPaint(QPainter& painter);
+    // The first row a paint at this moment colours as still to come, -1 for none.
+    int firstFutureRow(int count);
+    // The clock as this paint sees it.
+    TDateTime paintNow();
     void paintVerticalLines(QPainter& painter, int height) const;
     void paintRow(QPainter& painter, int index);
     void paintCell(QPainter& painter, const QRect& cell, const QColor& brush, int textX, int textY,
@@ -190,6 +195,7 @@ private:
     std::set<int> m_pendingRows;
     // The part of the list the current paint covers.
     QRect m_paintArea;
+    std::optional<TDateTime> m_paintNow;
     const Clock* m_clock;
     const ImageList* m_images1 = nullptr;
     const ImageList* m_images4 = nullptr;

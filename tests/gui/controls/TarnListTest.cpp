@@ -111,6 +111,7 @@ private slots:
     void autoSizeControlHeight();
     void timeColoursFollowTheClock();
     void firstFutureIndexSkipsTheHoveredRow();
+    void scrolledListPaintsWhatItShows();
     void hoverHighlightsOnlyExistingRows();
     void hintSize_data();
     void hintSize();
@@ -251,6 +252,31 @@ void TarnListTest::firstFutureIndexSkipsTheHoveredRow() {
     QCOMPARE(m_list->GetItemIndex(), 5);
     m_list->grab();
     QCOMPARE(m_list->FirstFutureIndex(), 6);
+}
+
+// A long list scrolled inside a small window paints only the rows it shows: they look
+// exactly as in a paint of the whole list, and the first row to come is still found
+// although it lies far above the painted part.
+void TarnListTest::scrolledListPaintsWhatItShows() {
+    for (int i = 0; i < 300; ++i) {
+        const TDateTime start = at(11, 0) + encodeTime(0, i);
+        addRow(QStringLiteral("Передача %1").arg(i), start, start + encodeTime(0, 1));
+    }
+    const int ih = m_list->ItemHeight();
+    m_list->resize(300, 300 * ih + 3);
+    const QImage whole = m_list->grab().toImage();
+    QCOMPARE(m_list->FirstFutureIndex(), 61);
+
+    QWidget clip;
+    clip.resize(300, 100);
+    m_list->setParent(&clip);
+    const auto release = qScopeGuard([this] { m_list->setParent(nullptr); });
+    for (const int top : {0, 200 * ih + 7, 300 * ih + 3 - 100}) {
+        m_list->move(0, -top);
+        const QImage shown = clip.grab().toImage();
+        QCOMPARE(shown, whole.copy(0, top, 300, 100));
+        QCOMPARE(m_list->FirstFutureIndex(), 61);
+    }
 }
 
 void TarnListTest::hoverHighlightsOnlyExistingRows() {
