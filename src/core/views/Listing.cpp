@@ -41,6 +41,16 @@ int Listing::firstEndedRow(TDateTime now) const {
     return -1;
 }
 
+TDateTime Listing::earliestEnd() const {
+    TDateTime earliest = kNoEnd;
+    for (const ListingRow& shown : rows) {
+        if (shown.endTime != 0 && shown.endTime < earliest) {
+            earliest = shown.endTime;
+        }
+    }
+    return earliest;
+}
+
 void Listing::clearBells() {
     for (ListingRow& shown : rows) {
         if (!shown.isMessage()) {

@@ -5,6 +5,7 @@
 #include "base/DateTime.h"
 #include "views/ViewMode.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ enum class RowTime {
 // between the two; where these disagree the later named wins, and a moment exactly on a
 // bound is none of them.
 RowTime rowTime(TDateTime start, TDateTime end, TDateTime now);
+
+// No row ends: later than any moment.
+inline constexpr TDateTime kNoEnd = std::numeric_limits<TDateTime>::infinity();
 
 struct ListingRow {
     std::string lines1; // column-1 text (Windows-1251), empty in the views without one
@@ -73,6 +77,9 @@ struct Listing {
     // The first row with an end that lies before `now`, -1 for none: in the "now" view a
     // programme that has gone off the air.
     int firstEndedRow(TDateTime now) const;
+    // The earliest end among the rows, kNoEnd for none: firstEndedRow(now) finds a row
+    // exactly when this lies before `now`.
+    TDateTime earliestEnd() const;
     // Every programme row loses its column-1 image (the reminders were all deleted).
     void clearBells();
     // Appends unless full; false when the row was not taken.

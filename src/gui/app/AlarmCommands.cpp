@@ -115,8 +115,8 @@ void AlarmCommands::TarnList3MouseDown(Qt::MouseButton button) {
     }
 }
 
-void AlarmCommands::fireDueReminder() {
-    const DueResult due = takeDueAlarm(m_settings, m_clock.now());
+void AlarmCommands::fireDueReminder(TDateTime now) {
+    const DueResult due = takeDueAlarm(m_settings, now);
     if (due.outcome != DueOutcome::Remind) {
         return;
     }

@@ -37,7 +37,7 @@ public:
     void MenuAutoAlarmApplyClick(int senderTag);
     void TarnList3MouseDown(Qt::MouseButton button);
     // The timer's reminder step: at most one due reminder.
-    void fireDueReminder();
+    void fireDueReminder(TDateTime now);
 
 private:
     void recomposeAlarmList();

@@ -60,6 +60,8 @@ struct TMainForm::Impl {
     // The 20 ms timer and what it drives besides the units.
     QTimer* timer = nullptr;
     int composing = 0; // listings being shown; the timer waits for the last
+    // The earliest end among the rows of the listing on show.
+    TDateTime nowViewEnds = kNoEnd;
     AlarmCommands* alarms = nullptr;
     std::unique_ptr<StartupChecks> startup;
 

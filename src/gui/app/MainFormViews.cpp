@@ -74,6 +74,7 @@ void TMainForm::Impl::showListing(const Listing& listing) {
     ++composing;
     form.setCursor(Qt::WaitCursor);
     main->listing()->showListing(listing);
+    nowViewEnds = listing.earliestEnd();
     mirrorViewState();
     form.unsetCursor();
     if (--composing == 0) {
@@ -102,17 +103,19 @@ void TMainForm::Impl::mirrorTypes() {
 void TMainForm::Impl::TimerTimer() {
     startup->startupActions();
     startup->weekCheck();
+    // One clock read for everything the tick does.
     const TDateTime now = clock.now();
     status->showTime(now);
     refreshNowView(now);
     main->listing()->refreshColours(now);
     scrolling.tick();
-    alarms->fireDueReminder();
+    alarms->fireDueReminder(now);
 }
 
 void TMainForm::Impl::refreshNowView(TDateTime now) {
-    // A programme of the "now" view has ended: the view again, at most once a tick.
-    if (selection->state().selectedDay == kNowDay && selection->listing().firstEndedRow(now) != -1) {
+    // A programme of the "now" view has ended: the view again, at most once a tick. The
+    // earliest end was kept when the listing was shown, so a tick looks at no row.
+    if (selection->state().selectedDay == kNowDay && nowViewEnds < now) {
         selection->compose(ViewMode::Now);
     }
 }

@@ -95,6 +95,21 @@ bool ScrollingListPanel::scrollBy(ScrollDirection direction, int step) {
 }
 
 void ScrollingListPanel::clamp() {
+    // Every tick clamps; one after which nothing moved, resized or showed has nothing to do.
+    const ClampedState before = clampedState();
+    if (before == m_clamped) {
+        return;
+    }
+    keepInside();
+    m_clamped = clampedState();
+}
+
+ScrollingListPanel::ClampedState ScrollingListPanel::clampedState() const {
+    return {m_list->y(),      m_list->height(),   height(),
+            m_up->isHidden(), m_down->isHidden(), m_tickShowsButtons};
+}
+
+void ScrollingListPanel::keepInside() {
     if (m_list->y() >= 0) {
         m_up->hide();
         m_list->move(m_list->x(), 0);

@@ -8,6 +8,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 namespace kanavo {
 
 struct Clock;
@@ -67,6 +69,19 @@ private:
     const ScrollDirection m_upDirection;
     const ScrollDirection m_downDirection;
     bool m_tickShowsButtons = false;
+    // What the list, the panel and the buttons were after the last clamp.
+    struct ClampedState {
+        int listY = 0;
+        int listHeight = 0;
+        int height = 0;
+        bool upHidden = false;
+        bool downHidden = false;
+        bool tickShowsButtons = false;
+        bool operator==(const ClampedState&) const = default;
+    };
+    ClampedState clampedState() const;
+    void keepInside();
+    std::optional<ClampedState> m_clamped;
 };
 
 } // namespace kanavo

@@ -45,16 +45,24 @@ StatusPanel::StatusPanel(QWidget* parent) : QWidget(parent) {
 StatusPanel::~StatusPanel() = default;
 
 void StatusPanel::showTime(TDateTime now) {
+    // Called every tick; the texts change once a second and once a day.
     const DayAndTime parts = splitDateTime(now);
-    const int seconds = static_cast<int>(parts.milliseconds / 1000);
-    setTextIfChanged(m_clock, QStringLiteral("%1:%2:%3")
-                                  .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
-                                  .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
-                                  .arg(seconds % 60, 2, 10, QLatin1Char('0')));
-    const TDateTime date = static_cast<double>(parts.day);
-    setTextIfChanged(m_today, QStringLiteral("  Сегодня: ") + fromCp(longDayName(dayOfWeek(date))) +
-                                  QStringLiteral(", ") + QString::fromStdString(formatDate(date)) +
-                                  QStringLiteral(" года."));
+    const long long second = parts.milliseconds / 1000;
+    if (second != m_shownSecond) {
+        m_shownSecond = second;
+        const int seconds = static_cast<int>(second);
+        setTextIfChanged(m_clock, QStringLiteral("%1:%2:%3")
+                                      .arg(seconds / 3600, 2, 10, QLatin1Char('0'))
+                                      .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+                                      .arg(seconds % 60, 2, 10, QLatin1Char('0')));
+    }
+    if (parts.day != m_shownDay) {
+        m_shownDay = parts.day;
+        const TDateTime date = static_cast<double>(parts.day);
+        setTextIfChanged(m_today, QStringLiteral("  Сегодня: ") + fromCp(longDayName(dayOfWeek(date))) +
+                                      QStringLiteral(", ") + QString::fromStdString(formatDate(date)) +
+                                      QStringLiteral(" года."));
+    }
 }
 
 void StatusPanel::applySkin(const WindowSkin& skin) {

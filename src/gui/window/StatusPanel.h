@@ -30,6 +30,9 @@ private:
     QLabel* m_clock;              // LabelClock
     TTarnScinPanel* m_todayPanel; // PanelToday
     QLabel* m_today;              // LabelToday
+    // What the labels show, so that a tick within the same second builds no text.
+    long long m_shownSecond = -1;
+    long long m_shownDay = -1;
 };
 
 } // namespace kanavo

@@ -66,6 +66,24 @@ TEST(ListingTest, FirstEndedRowSkipsRowsWithoutAnEnd) {
     EXPECT_EQ(listing.firstEndedRow(kEnd + 2), 1);
 }
 
+// The window keeps the earliest end when a listing is shown and compares each tick against
+// it instead of walking the rows: both must agree at every moment.
+TEST(ListingTest, EarliestEndTellsWhenARowHasEnded) {
+    Listing empty;
+    empty.addMessage("no data");
+    EXPECT_EQ(empty.earliestEnd(), kNoEnd);
+    Listing listing;
+    listing.addMessage("no data");
+    listing.add(programme(kStart, kEnd + 1));
+    listing.add(programme(kStart - 1, kEnd));
+    listing.add(programme(kStart, 0));
+    EXPECT_EQ(listing.earliestEnd(), kEnd);
+    for (const TDateTime now : {kStart, kEnd, kEnd + encodeTime(0, 0, 1), kEnd + 2}) {
+        EXPECT_EQ(listing.firstEndedRow(now) != -1, listing.earliestEnd() < now) << now;
+        EXPECT_EQ(empty.firstEndedRow(now) != -1, empty.earliestEnd() < now) << now;
+    }
+}
+
 TEST(ListingTest, ClearingBellsKeepsMessageRows) {
     Listing listing;
     listing.add(programme(kStart, kEnd, kBellImage));
