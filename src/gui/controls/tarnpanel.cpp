@@ -1,5 +1,6 @@
 #include "tarnpanel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -54,17 +55,22 @@ QList<TTarnScinPanel::Tile> TTarnScinPanel::BorderTiles(int width, int height, i
     return tiles;
 }
 
-void TTarnScinPanel::paintEvent(QPaintEvent*) {
+void TTarnScinPanel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const int h = m_smBorder.height();
     if (m_smBorder.isNull() || h == 0) {
         paintPlain(painter);
         return;
     }
-    painter.fillRect(rect(), m_color);
+    // A child that repaints (the animated banner) exposes only its own rectangle: the
+    // tiles elsewhere are not drawn again.
+    const QRect area = event->rect();
+    painter.fillRect(area, m_color);
     const int b = m_smBorder.width() / 8;
     for (const Tile& tile : BorderTiles(width(), height(), b, h)) {
-        painter.drawPixmap(tile.at, m_smBorder, QRect(tile.piece * b, 0, b, h));
+        if (area.intersects(QRect(tile.at, QSize(b, h)))) {
+            painter.drawPixmap(tile.at, m_smBorder, QRect(tile.piece * b, 0, b, h));
+        }
     }
 }
 

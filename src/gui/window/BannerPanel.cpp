@@ -71,6 +71,31 @@ void BannerPanel::showBanner(const std::optional<Banner>& banner) {
     setFixedHeight(4 * m_border.bh + size.height());
     show();
     PanelReklamaResize();
+    playWhileSeen();
+}
+
+void BannerPanel::playWhileSeen() {
+    if (m_movie == nullptr || m_movie->state() == QMovie::NotRunning) {
+        return;
+    }
+    m_movie->setPaused(!isVisible() || window()->isMinimized());
+}
+
+void BannerPanel::showEvent(QShowEvent* event) {
+    TTarnScinPanel::showEvent(event);
+    if (m_watchedWindow != window()) {
+        if (m_watchedWindow != nullptr) {
+            m_watchedWindow->removeEventFilter(this);
+        }
+        m_watchedWindow = window();
+        m_watchedWindow->installEventFilter(this);
+    }
+    playWhileSeen();
+}
+
+void BannerPanel::hideEvent(QHideEvent* event) {
+    TTarnScinPanel::hideEvent(event);
+    playWhileSeen();
 }
 
 void BannerPanel::applySkin(const WindowSkin& skin) {
@@ -91,6 +116,9 @@ void BannerPanel::PanelReklamaResize() {
 }
 
 bool BannerPanel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_watchedWindow && event->type() == QEvent::WindowStateChange) {
+        playWhileSeen();
+    }
     if (watched == m_banner) {
         if (event->type() == QEvent::MouseMove) {
             m_driver.stop();

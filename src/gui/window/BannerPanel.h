@@ -5,6 +5,7 @@
 #include "appearance/SkinMetrics.h"
 #include "tarnpanel.h"
 
+#include <QPointer>
 #include <QUrl>
 
 #include <memory>
@@ -42,11 +43,15 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // The banner's own clicks and mouse moves.
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    // The banner's own clicks and mouse moves, and the window being minimised or restored.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void PanelReklamaResize();
+    // The banner plays only while it can be seen: shown, and its window not minimised.
+    void playWhileSeen();
 
     ScrollDriver& m_driver;
     QLabel* m_banner;
@@ -54,6 +59,7 @@ private:
     std::unique_ptr<QBuffer> m_data;
     std::string m_address; // Windows-1251
     SkinMetrics m_border{3, 3};
+    QPointer<QWidget> m_watchedWindow; // whose minimising pauses the banner
 };
 
 } // namespace kanavo
