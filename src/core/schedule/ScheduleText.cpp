@@ -23,17 +23,19 @@ ScheduleText::ScheduleText(std::string_view text) {
             ++i;
         }
     }
-    indexHeaders();
+    index();
 }
 
 ScheduleText::ScheduleText(std::vector<std::string> lines) : m_lines(std::move(lines)) {
-    indexHeaders();
+    index();
 }
 
-void ScheduleText::indexHeaders() {
+void ScheduleText::index() {
+    m_lowerLines.reserve(m_lines.size());
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
+        m_lowerLines.push_back(cp1251::toLower(m_lines[i]));
         if (m_lines[i].starts_with('[')) {
-            m_headers.try_emplace(cp1251::toLower(m_lines[i]), i);
+            m_headers.try_emplace(m_lowerLines[i], i);
         }
     }
 }

@@ -36,6 +36,10 @@ public:
     std::size_t size() const { return m_lines.size(); }
     const std::string& operator[](std::size_t index) const { return m_lines[index]; }
 
+    // The line in lower case, made once with the text: a search reads it instead of
+    // lower-casing each title again.
+    const std::string& lowerLine(std::size_t index) const { return m_lowerLines[index]; }
+
     // The index of the first line equal to `line` without regard to case, or npos.
     std::size_t findLine(std::string_view line) const;
 
@@ -49,9 +53,10 @@ public:
     std::optional<Section> daySection(std::string_view channel, int day) const;
 
 private:
-    void indexHeaders();
+    void index();
 
     std::vector<std::string> m_lines;
+    std::vector<std::string> m_lowerLines;
     // Lower-cased lines that begin with "[" and where each first stands: a whole-line
     // lookup of a header costs one hash instead of a pass over the text.
     std::unordered_map<std::string, std::size_t> m_headers;

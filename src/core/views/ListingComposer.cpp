@@ -255,7 +255,8 @@ private:
             for (const WeekChannel& channel : channels()) {
                 walk(channel.name, day, m_week.WeekStart, day, MidnightRule::CarryOn, false,
                      [&](const DatedProgramme& p) {
-                         if (m_listing.full() || !words.matches(p.entry->title)) {
+                         if (m_listing.full() ||
+                             !words.matchesLower(entryTitle(m_week.schedule->lowerLine(p.entry->line)))) {
                              return;
                          }
                          ListingRow row = programmeRow(p);

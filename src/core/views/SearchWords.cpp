@@ -26,7 +26,14 @@ bool SearchWords::matches(std::string_view title) const {
     const std::size_t length = std::min(title.size(), kMaxLength);
     std::transform(title.begin(), title.begin() + static_cast<std::ptrdiff_t>(length), lower,
                    [](char c) { return cp1251::toLower(c); });
-    const std::string_view haystack(lower, length);
+    return matchesLower(std::string_view(lower, length));
+}
+
+bool SearchWords::matchesLower(std::string_view lowerTitle) const {
+    if (m_findsNothing) {
+        return false;
+    }
+    const std::string_view haystack = lowerTitle.substr(0, kMaxLength);
     return std::all_of(m_words.begin(), m_words.end(), [&haystack](const std::string& word) {
         return haystack.find(word) != std::string_view::npos;
     });

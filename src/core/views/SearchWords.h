@@ -21,6 +21,8 @@ public:
     const std::vector<std::string>& words() const { return m_words; }
     // Whether the title's first 255 characters, in lower case, hold every word.
     bool matches(std::string_view title) const;
+    // The same for a title that is already in lower case.
+    bool matchesLower(std::string_view lowerTitle) const;
 
 private:
     std::vector<std::string> m_words;
