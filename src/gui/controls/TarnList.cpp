@@ -78,6 +78,7 @@ TTarnList::TTarnList(QWidget* parent)
 TTarnList::~TTarnList() = default;
 
 void TTarnList::setClock(const Clock* clock) {
+    m_future.reset();
     m_clock = clock != nullptr ? clock : &SystemClock::instance();
 }
 
@@ -167,6 +168,7 @@ void TTarnList::setLines1(const QStringList& value) {
 }
 
 void TTarnList::setLines4(const QStringList& value) {
+    m_future.reset();
     m_lines4 = value;
     update();
 }
@@ -205,6 +207,7 @@ void TTarnList::setStartTime(int index, TDateTime value) {
         return;
     }
     (*m_rows)[index].startTime = value;
+    m_future.reset();
     DrawItem(index);
 }
 
@@ -213,6 +216,7 @@ void TTarnList::setEndTime(int index, TDateTime value) {
         return;
     }
     (*m_rows)[index].endTime = value;
+    m_future.reset();
     DrawItem(index);
 }
 
@@ -225,6 +229,7 @@ int TTarnList::Col1TextWidth(const QString& text) const {
 }
 
 void TTarnList::swapRows(int a, int b) {
+    m_future.reset();
     std::swap((*m_rows)[a], (*m_rows)[b]);
     m_lines4.swapItemsAt(a, b);
     // A missing column-1 line reads as empty, so it may swap with a present one.
@@ -453,14 +458,24 @@ int TTarnList::firstFutureRow(int count) {
     if (m_col2Width == 0) {
         return -1;
     }
+    const TDateTime now = paintNow();
+    if (m_future && m_future->count == count && m_future->hover == m_hoverIndex &&
+        m_future->col2Width == m_col2Width && m_future->at <= now &&
+        (m_future->index == -1 || now < (*m_rows)[m_future->index].startTime)) {
+        return m_future->index;
+    }
+    // The times first: they lie side by side, and most rows of a long list fail on them.
+    int first = -1;
     for (int index = 0; index < count; ++index) {
         const Row& row = (*m_rows)[index];
-        if (index != m_hoverIndex && rowExists(index) &&
-            rowTime(row.startTime, row.endTime, paintNow()) == RowTime::Future) {
-            return index;
+        if (rowTime(row.startTime, row.endTime, now) == RowTime::Future && index != m_hoverIndex &&
+            rowExists(index)) {
+            first = index;
+            break;
         }
     }
-    return -1;
+    m_future = FutureScan{now, first, count, m_hoverIndex, m_col2Width};
+    return first;
 }
 
 void TTarnList::paintVerticalLines(QPainter& painter, int height) const {

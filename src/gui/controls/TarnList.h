@@ -96,7 +96,10 @@ public:
     QStringList& Lines1() { return m_lines1; }
     const QStringList& Lines1() const { return m_lines1; }
     void setLines1(const QStringList& value);
-    QStringList& Lines4() { return m_lines4; }
+    QStringList& Lines4() {
+        m_future.reset(); // the caller may empty or fill a row
+        return m_lines4;
+    }
     const QStringList& Lines4() const { return m_lines4; }
     void setLines4(const QStringList& value);
 
@@ -196,6 +199,16 @@ private:
     // The part of the list the current paint covers.
     QRect m_paintArea;
     std::optional<TDateTime> m_paintNow;
+    // The last scan for the first row to come. Time only moves rows out of the future, so
+    // it holds until that row starts, for the same rows, hovered row and columns.
+    struct FutureScan {
+        TDateTime at = 0;
+        int index = -1;
+        int count = 0;
+        int hover = -1;
+        int col2Width = 0;
+    };
+    std::optional<FutureScan> m_future;
     const Clock* m_clock;
     const ImageList* m_images1 = nullptr;
     const ImageList* m_images4 = nullptr;

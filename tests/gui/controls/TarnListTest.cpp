@@ -277,6 +277,13 @@ void TarnListTest::scrolledListPaintsWhatItShows() {
         QCOMPARE(shown, whole.copy(0, top, 300, 100));
         QCOMPARE(m_list->FirstFutureIndex(), 61);
     }
+    // The clock runs on past that row's start, and is then set back.
+    const std::pair<TDateTime, int> moments[] = {{at(12, 1) + encodeTime(0, 0, 30), 62}, {at(11, 0), 1}};
+    for (const auto& [now, first] : moments) {
+        m_clock.value = now;
+        clip.grab();
+        QCOMPARE(m_list->FirstFutureIndex(), first);
+    }
 }
 
 void TarnListTest::hoverHighlightsOnlyExistingRows() {
