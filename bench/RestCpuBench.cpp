@@ -10,7 +10,6 @@
 
 #include <QApplication>
 #include <QDate>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,11 +34,8 @@ double cpuSeconds() {
 // Lets the event loop run for `seconds` of wall time and gives the CPU it took.
 double cpuOver(double seconds) {
     // Settle first: the first paints and the start-up tick are not the resting cost.
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 1000) {
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
+    QTimer::singleShot(1000, [] { QApplication::exit(0); });
+    QApplication::exec();
     const double before = cpuSeconds();
     QTimer::singleShot(static_cast<int>(seconds * 1000), [] { QApplication::exit(0); });
     QApplication::exec();
