@@ -63,6 +63,8 @@ void BannerPanel::showBanner(const std::optional<Banner>& banner) {
                     static_cast<qsizetype>(banner->gif.size()));
     m_data->open(QIODevice::ReadOnly);
     m_movie = new QMovie(m_data.get(), QByteArray(), m_banner);
+    // The banner loops for as long as the window is open: its frames are decoded once.
+    m_movie->setCacheMode(QMovie::CacheAll);
     m_banner->setMovie(m_movie);
     m_movie->start();
     const QSize size = m_movie->currentPixmap().size();
