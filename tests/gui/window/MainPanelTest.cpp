@@ -35,7 +35,7 @@ private:
     int stackIndex(QWidget* part) { return m_panel->listing()->parentWidget()->layout()->indexOf(part); }
 
     Settings m_settings;
-    test::FixedClock m_clock;
+    FixedClock m_clock;
     WindowSkin m_skin;
     ScrollDriver m_driver;
     std::unique_ptr<ListingComposer> m_composer;

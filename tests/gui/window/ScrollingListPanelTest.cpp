@@ -36,7 +36,7 @@ private:
     }
     TTarnList* list() { return m_panel->list(); }
 
-    test::FixedClock m_clock;
+    FixedClock m_clock;
     WindowSkin m_skin;
     std::unique_ptr<ScrollDriver> m_driver;
     std::unique_ptr<ScrollingListPanel> m_panel;
