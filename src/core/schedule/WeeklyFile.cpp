@@ -3,6 +3,8 @@
 #include "base/Cp1251.h"
 #include "base/Errors.h"
 
+#include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace kanavo {
@@ -45,6 +47,31 @@ std::optional<WeekRange> parseWeekCaption(std::string_view caption) {
 std::string makeWeekHeader(TDateTime monday) {
     // The two free characters after the magic carry the minor version and a blank.
     return std::string(kWeekMagic) + "1 " + formatDate(monday) + " - " + formatDate(monday + 6) + "\r\n";
+}
+
+std::vector<std::uint8_t> readWeeklyFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    // One byte past the bound is enough to know the file is too large.
+    constexpr std::size_t kReadLimit = kMaxWeeklyFileSize + 1;
+    constexpr std::size_t kPortion = 64 * 1024;
+    std::vector<std::uint8_t> bytes;
+    while (in && bytes.size() < kReadLimit) {
+        const std::size_t have = bytes.size();
+        const std::size_t want = std::min(kPortion, kReadLimit - have);
+        bytes.resize(have + want);
+        in.read(reinterpret_cast<char*>(bytes.data() + have), static_cast<std::streamsize>(want));
+        bytes.resize(have + static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    if (bytes.size() > kMaxWeeklyFileSize) {
+        throw std::runtime_error(path.string() + " is larger than a weekly file can be");
+    }
+    return bytes;
 }
 
 void loadWeekContainer(std::span<const std::uint8_t> file, TQuorStreams& streams) {

@@ -89,16 +89,47 @@ TEST(Lh5Decoder, MatchBeforeTheStartCopiesTheWindowsInitialZeros) {
     EXPECT_EQ(decode(v, 6), std::string("x\0\0x\0\0", 6));
 }
 
-TEST(Lh5Decoder, InputEndingEarlyIsReadAsZeroBits) {
-    BitWriter w;
-    w.put(4, 16);
-    twoCodeLengths(w);
-    literalsAB(w);
-    singlePosition(w, 0);
-    w.put(0b1, 1); // "B", then the bits run out: zeros are "A"
-    EXPECT_EQ(decode(w, 4), "BAAA");
-    // Nothing at all: every block header of zeros is a single literal 0.
-    EXPECT_EQ(decode(BitWriter(), 70000), std::string(70000, '\0'));
+// A stream cut short is refused, not filled up with what zero bits decode to; reading
+// ahead of what is decoded is no fault.
+TEST(Lh5Decoder, InputEndingBeforeTheExpandedSizeIsCorrupt) {
+    BitWriter literals;
+    literals.put(16, 16);
+    twoCodeLengths(literals);
+    literalsAB(literals);
+    singlePosition(literals, 0);
+    literals.put(0b1, 1); // "B"; the last byte's other seven bits read as seven "A"s
+
+    BitWriter twoBlocks; // a whole first block, then nothing where the second should start
+    twoBlocks.put(3, 16);
+    singleCodeLengths(twoBlocks);
+    singleLiteral(twoBlocks, 'x');
+    singlePosition(twoBlocks, 0);
+
+    struct Case {
+        const char* name;
+        const BitWriter& bits;
+        std::size_t size;
+        const char* expected; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"symbols missing", literals, 9, nullptr},
+        {"the last byte's bits, all there", literals, 8, "BAAAAAAA"},
+        {"next block missing", twoBlocks, 4, nullptr},
+        {"block of single symbols, all there", twoBlocks, 3, "xxx"},
+        {"nothing at all", BitWriter(), 70000, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> out = {'o'};
+        try {
+            lh5Decode(c.bits.bytes(), c.size, out);
+            EXPECT_EQ(std::string(out.begin() + 1, out.end()), c.expected ? c.expected : "(refused)")
+                << c.name;
+        } catch (const ECorruptFile& e) {
+            EXPECT_EQ(c.expected, nullptr) << c.name;
+            EXPECT_EQ(e.detail(), "the bit stream ends before the expanded size") << c.name;
+            EXPECT_EQ(out, std::vector<std::uint8_t>{'o'}) << c.name;
+        }
+    }
 }
 
 TEST(Lh5Decoder, InconsistentTablesAreRefusedWithTheirReason) {
@@ -166,7 +197,7 @@ TEST(DecompressStream, SizeFieldRules) {
         {"zero expands to nothing", 0, false, ""},
         {"negative expands to nothing", -5, false, ""},
         {"two bytes", 2, false, "kk"},
-        {"above 64 MiB is refused", 64 * 1024 * 1024 + 1, true, ""},
+        {"above the cap is refused", static_cast<std::int32_t>(kMaxExpandedSize + 1), true, ""},
     };
     for (const Case& c : cases) {
         MemoryStream source(test::payload(c.size, w.bytes()));
