@@ -110,9 +110,12 @@ void TMainForm::Impl::MenuAlarmPopup() {
 }
 
 void TMainForm::Impl::MenuAlarmDelClick() {
-    if (alarmPopupRow >= 0) {
-        const int index = findAlarmByDescription(settings, tv.list->StartTime(alarmPopupRow),
-                                                 toCp(tv.list->Lines4().value(alarmPopupRow)));
+    const std::vector<ListingRow>& rows = selection->listing().rows;
+    if (alarmPopupRow >= 0 && static_cast<std::size_t>(alarmPopupRow) < rows.size()) {
+        // The list shows this listing's rows; the row names the reminder by its channel too,
+        // which two reminders of one time and text on two channels differ in.
+        const ListingRow& row = rows[static_cast<std::size_t>(alarmPopupRow)];
+        const int index = findAlarm(settings, row.canal, row.startTime, row.lines4);
         if (index > 0) {
             AlarmDelete(settings, index);
         }

@@ -181,9 +181,8 @@ void TMainForm::Impl::showListing(const Listing& listing) {
     list->setImages1(images(listing.images1));
     list->setCol1Width(listing.col1Width);
     list->setPopupMenu(listing.alarmPopup ? menuAlarm : nullptr);
-    if (listing.col3Width) {
-        list->setCol3Width(*listing.col3Width);
-    }
+    // The end column is as wide as the start column, which the list sizes to its font.
+    list->setCol3Width(listing.showEndTime ? list->Col2Width() : 0);
     labelDay->setText(fromCp(listing.heading));
     mirrorViewState();
 
