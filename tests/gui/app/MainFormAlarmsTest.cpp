@@ -27,13 +27,19 @@ private slots:
     void reminderForAChannelNotInTheWeekHasNoLogo();
 
 private:
-    // Hovers row `row` of the listing and presses the left button on it.
-    void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
+    // Moves the mouse onto row `row` of the listing; returns where it rests.
+    QPoint hoverRow(int row) {
         TTarnList* list = w->listing();
         const QPoint at(list->width() / 2, list->rowRect(row).center().y());
         // From elsewhere, so the list sees a move onto the row even after a new listing.
         QTest::mouseMove(list, at + QPoint(1, list->ItemHeight()));
         QTest::mouseMove(list, at);
+        return at;
+    }
+    // Hovers row `row` of the listing and presses the left button on it.
+    void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
+        TTarnList* list = w->listing();
+        const QPoint at = hoverRow(row);
         QTest::mousePress(list, button, Qt::NoModifier, at);
         QTest::mouseRelease(list, button, Qt::NoModifier, at);
     }
@@ -122,7 +128,7 @@ void MainFormAlarmsTest::popupDeletesTheReminderOfItsOwnChannel() {
     QVERIFY(w->start());
     QCOMPARE(alarmListTexts(), (QStringList{QStringLiteral("Новости"), QStringLiteral("Новости")}));
     QVERIFY(w->listing()->Lines1().at(1).startsWith(QStringLiteral("Россия, ")));
-    QTest::mouseMove(w->listing(), QPoint(10, w->listing()->rowRect(1).center().y()));
+    hoverRow(1);
     QMetaObject::invokeMethod(w->child<QMenu>("MenuAlarm"), "aboutToShow");
     auto* deleteOne = w->child<QAction>("MenuAlarmDel");
     QVERIFY2(deleteOne->text().startsWith(QStringLiteral("Удалить Россия, ")), qPrintable(deleteOne->text()));
