@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace kanavo {
 
@@ -58,6 +59,12 @@ std::vector<std::uint8_t> readWeeklyFile(const std::filesystem::path& path) {
     constexpr std::size_t kReadLimit = kMaxWeeklyFileSize + 1;
     constexpr std::size_t kPortion = 64 * 1024;
     std::vector<std::uint8_t> bytes;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error) {
+        // Room for the whole of what the file holds now, so that reading it grows nothing.
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kReadLimit)));
+    }
     while (in && bytes.size() < kReadLimit) {
         const std::size_t have = bytes.size();
         const std::size_t want = std::min(kPortion, kReadLimit - have);
