@@ -31,6 +31,14 @@ void singleLiteral(BitWriter& w, int symbol) {
 void singlePosition(BitWriter& w, int symbol) {
     w.put(0, 4).put(static_cast<std::uint32_t>(symbol), 4);
 }
+// A block header of `count` symbols, each the one literal/length symbol `literal`, with the
+// one position symbol `position`: no bits per symbol.
+void singleSymbolBlock(BitWriter& w, int count, int literal, int position = 0) {
+    w.put(static_cast<std::uint32_t>(count), 16);
+    singleCodeLengths(w);
+    singleLiteral(w, literal);
+    singlePosition(w, position);
+}
 // Code-length codes: symbol 2 (a run of 20 + 9 bits zeros) is "0", symbol 3 (length 1) is "1".
 void twoCodeLengths(BitWriter& w) {
     w.put(4, 5).length(0).length(0).length(1).put(0, 2).length(1);
@@ -54,37 +62,22 @@ TEST(Lh5Decoder, HandMadeBlockWithTwoLiteralCodes) {
 
 TEST(Lh5Decoder, SingleSymbolBlocksNeedNoBitsPerSymbol) {
     BitWriter w;
-    w.put(3, 16);
-    singleCodeLengths(w);
-    singleLiteral(w, 'x');
-    singlePosition(w, 0);
+    singleSymbolBlock(w, 3, 'x');
     // A second block: a match of length 4 at distance 1 repeats the last byte.
-    w.put(2, 16);
-    singleCodeLengths(w);
-    singleLiteral(w, 256 + 4 - 3);
-    singlePosition(w, 1);
+    singleSymbolBlock(w, 2, 256 + 4 - 3, 1);
     EXPECT_EQ(decode(w, 3 + 8), "xxxxxxxxxxx");
 }
 
 TEST(Lh5Decoder, MatchBeforeTheStartCopiesTheWindowsInitialZeros) {
     BitWriter w;
-    w.put(1, 16);
-    singleCodeLengths(w);
-    singleLiteral(w, 509); // a 256-byte match
-    singlePosition(w, 13); // distance 4096 + 12 bits
+    singleSymbolBlock(w, 1, 509, 13); // a 256-byte match, distance 4096 + 12 bits
     w.put(100, 12);
     EXPECT_EQ(decode(w, 256), std::string(256, '\0'));
 
     // A match that starts before the output and runs on into it.
     BitWriter v;
-    v.put(1, 16);
-    singleCodeLengths(v);
-    singleLiteral(v, 'x');
-    singlePosition(v, 0);
-    v.put(1, 16);
-    singleCodeLengths(v);
-    singleLiteral(v, 256 + 5 - 3);
-    singlePosition(v, 2); // distance 2 + 1 bit
+    singleSymbolBlock(v, 1, 'x');
+    singleSymbolBlock(v, 1, 256 + 5 - 3, 2); // distance 2 + 1 bit
     v.put(0, 1);
     EXPECT_EQ(decode(v, 6), std::string("x\0\0x\0\0", 6));
 }
@@ -100,10 +93,7 @@ TEST(Lh5Decoder, InputEndingBeforeTheExpandedSizeIsCorrupt) {
     literals.put(0b1, 1); // "B"; the last byte's other seven bits read as seven "A"s
 
     BitWriter twoBlocks; // a whole first block, then nothing where the second should start
-    twoBlocks.put(3, 16);
-    singleCodeLengths(twoBlocks);
-    singleLiteral(twoBlocks, 'x');
-    singlePosition(twoBlocks, 0);
+    singleSymbolBlock(twoBlocks, 3, 'x');
 
     struct Case {
         const char* name;
@@ -182,10 +172,7 @@ TEST(Lh5Decoder, InconsistentTablesAreRefusedWithTheirReason) {
 
 TEST(DecompressStream, SizeFieldRules) {
     BitWriter w;
-    w.put(2, 16);
-    singleCodeLengths(w);
-    singleLiteral(w, 'k');
-    singlePosition(w, 0);
+    singleSymbolBlock(w, 2, 'k');
 
     struct Case {
         const char* name;
