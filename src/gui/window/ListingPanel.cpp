@@ -55,9 +55,8 @@ void ListingPanel::showListing(const Listing& listing) {
     list->setImages1(m_skin.images(listing.images1));
     list->setCol1Width(listing.col1Width);
     list->setPopupMenu(listing.alarmPopup ? m_alarmMenu : nullptr);
-    if (listing.col3Width) {
-        list->setCol3Width(*listing.col3Width);
-    }
+    // The end column is as wide as the start column, which the list sizes to its font.
+    list->setCol3Width(listing.showEndTime ? list->Col2Width() : 0);
     caption()->setText(fromCp(listing.heading));
 
     if (listing.scrollToTop) {
