@@ -1,13 +1,13 @@
 // The main area moving its panels: the type strip and search panel above or below the
 // listing, the side columns left or right of it, and their widths kept at least 100.
 #include "MainPanel.h"
-#include "FixedClock.h"
 #include "ListingPanel.h"
 #include "ScrollDriver.h"
 #include "SearchPanel.h"
 #include "SideListPanel.h"
 #include "TypeStrip.h"
 #include "WindowSkin.h"
+#include "base/FixedClock.h"
 #include "settings/Settings.h"
 #include "views/ViewSelection.h"
 
@@ -35,7 +35,7 @@ private:
     int stackIndex(QWidget* part) { return m_panel->listing()->parentWidget()->layout()->indexOf(part); }
 
     Settings m_settings;
-    test::FixedClock m_clock;
+    FixedClock m_clock;
     WindowSkin m_skin;
     ScrollDriver m_driver;
     std::unique_ptr<ListingComposer> m_composer;

@@ -1,11 +1,11 @@
 // A clipping panel with its list and scroll buttons, driven tick by tick: the hover
 // scrolling, the held button, the limits and the keys.
 #include "ScrollingListPanel.h"
-#include "FixedClock.h"
 #include "ScrollDriver.h"
 #include "TarnGlyphButton.h"
 #include "TarnList.h"
 #include "WindowSkin.h"
+#include "base/FixedClock.h"
 
 #include <QTest>
 
@@ -36,7 +36,7 @@ private:
     }
     TTarnList* list() { return m_panel->list(); }
 
-    test::FixedClock m_clock;
+    FixedClock m_clock;
     WindowSkin m_skin;
     std::unique_ptr<ScrollDriver> m_driver;
     std::unique_ptr<ScrollingListPanel> m_panel;
