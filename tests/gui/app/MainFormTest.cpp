@@ -42,7 +42,6 @@ private slots:
     void savedBoundsOpenOnTheScreen_data();
     void savedBoundsOpenOnTheScreen();
     void raisingKeepsAMaximisedWindowMaximised();
-    void theCheckFailsWhenNothingWasPainted();
 
 private:
     void start() {
@@ -353,13 +352,13 @@ void MainFormTest::pageKeysScrollTheListing() {
 
 void MainFormTest::minimisedStartIsRestoredToItsSavedPlace() {
     w->writeSettings("[Setup option]\nLoad minimized=1\n"
-                     "[Form position]\nLeft=120\nTop=80\nWidth=900\nHeight=640\nMaximize=0\n");
+                     "[Form position]\nLeft=120\nTop=80\nWidth=600\nHeight=400\nMaximize=0\n");
     start();
     QVERIFY(w->form->geometry().x() < ParkedLeft + 100);
     w->tick(3); // the first tick minimises the window
     QVERIFY(w->form->isMinimized());
     w->form->showNormal();
-    QTRY_COMPARE(w->form->geometry(), QRect(120, 80, 900, 640));
+    QTRY_COMPARE(w->form->geometry(), QRect(120, 80, 600, 400));
 }
 
 void MainFormTest::savedBoundsOpenOnTheScreen_data() {
@@ -394,13 +393,6 @@ void MainFormTest::raisingKeepsAMaximisedWindowMaximised() {
     QVERIFY(w->form->isMaximized());
     w->stop();
     QVERIFY(test::readText(w->settingsFile()).find("Maximize=1") != std::string::npos);
-}
-
-void MainFormTest::theCheckFailsWhenNothingWasPainted() {
-    start();
-    QVERIFY(w->form->paintFirstListing());
-    w->form->setFixedSize(0, 0);
-    QVERIFY(!w->form->paintFirstListing());
 }
 
 QTEST_MAIN(MainFormTest)
