@@ -5,10 +5,12 @@
 #include "ScrollingListPanel.h"
 #include "TarnGlyphButton.h"
 #include "TarnList.h"
+#include "WindowKeys.h"
 #include "WindowSkin.h"
 #include "settings/Settings.h"
 #include "views/ViewSelection.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -28,6 +30,17 @@ ListingPanel::ListingPanel(const ViewSelection& selection, const WindowSkin& ski
     clip()->downButton()->setObjectName(QStringLiteral("ButtonTVDown"));
     list()->setObjectName(QStringLiteral("TarnList3"));
     setMouseTracking(true);
+    // The keys every list on the desktop scrolls by.
+    ScrollingListPanel* panel = clip();
+    connect(addWindowKey(*this, Qt::Key_PageUp), &QAction::triggered, panel,
+            [panel] { panel->scrollPages(-1); });
+    connect(addWindowKey(*this, Qt::Key_PageDown), &QAction::triggered, panel,
+            [panel] { panel->scrollPages(1); });
+    connect(addWindowKey(*this, Qt::Key_Home), &QAction::triggered, panel, [panel] {
+        panel->scrollToTop();
+        panel->clamp();
+    });
+    connect(addWindowKey(*this, Qt::Key_End), &QAction::triggered, panel, &ScrollingListPanel::scrollToEnd);
 }
 
 ListingPanel::~ListingPanel() = default;
