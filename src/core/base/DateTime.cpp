@@ -93,7 +93,15 @@ DayAndTime splitDateTime(TDateTime value) {
 }
 
 TDateTime joinDateTime(long long day, long long milliseconds) {
-    return static_cast<double>(day) + static_cast<double>(milliseconds) / 86400000.0;
+    // Milliseconds outside one day move the date first (flooring, so that a negative count
+    // is the evening before): the same moment then always comes out as the same number.
+    long long carry = milliseconds / kMillisecondsPerDay;
+    milliseconds %= kMillisecondsPerDay;
+    if (milliseconds < 0) {
+        milliseconds += kMillisecondsPerDay;
+        --carry;
+    }
+    return static_cast<double>(day + carry) + static_cast<double>(milliseconds) / 86400000.0;
 }
 
 int dayOfWeek(TDateTime value) {

@@ -17,7 +17,8 @@ constexpr int kMinMatch = 3;
 constexpr int kMaxCodeLength = 16;
 
 // Reads the stream most significant bit first through a left-aligned 64-bit cache.
-// Past the end of the input it supplies zero bits, as the format requires.
+// Past the end of the input it supplies zero bits, so that reading ahead is always safe,
+// and counts them: a decode that consumes one of them has run out of input.
 class BitReader {
 public:
     explicit BitReader(std::span<const std::uint8_t> input)
@@ -40,7 +41,12 @@ public:
             m_count += bytes * 8;
         } else {
             while (m_count <= 48) {
-                const std::uint64_t byte = m_p < m_end ? *m_p++ : 0;
+                std::uint64_t byte = 0;
+                if (m_p < m_end) {
+                    byte = *m_p++;
+                } else {
+                    m_paddingBits += 8;
+                }
                 m_cache |= byte << (56 - m_count);
                 m_count += 8;
             }
@@ -54,6 +60,10 @@ public:
         m_cache <<= n;
         m_count -= n;
     }
+
+    // Whether any bit past the end of the input has been consumed. The padding sits at
+    // the tail of the cache, so it is all still there while it fits in what is cached.
+    bool overran() const { return m_paddingBits > m_count; }
 
     // Consumes and returns the next n bits, 1 <= n <= 16.
     std::uint32_t bits(int n) {
@@ -76,6 +86,7 @@ private:
     const std::uint8_t* m_end;
     std::uint64_t m_cache = 0;
     int m_count = 0;
+    long long m_paddingBits = 0;
 };
 
 [[noreturn]] void corrupt(Lh5Error error) {
@@ -170,6 +181,9 @@ public:
         std::size_t o = 0;
         while (o < size) {
             if (m_blockRemaining == 0) {
+                // Checked per block, so that a stream cut short stops before it inflates
+                // its next block out of zero bits.
+                checkInput();
                 readBlockHeader();
             }
             --m_blockRemaining;
@@ -184,9 +198,18 @@ public:
             copyMatch(out, o, distance, length);
             o += length;
         }
+        checkInput();
     }
 
 private:
+    // A stream that ends before the expanded size is reached has lost its end: what zero
+    // bits would decode to is not the file's content.
+    void checkInput() const {
+        if (m_in.overran()) {
+            corrupt(Lh5Error::InputEndsEarly);
+        }
+    }
+
     std::size_t decodeDistance() {
         const int p = m_positions.decode(m_in);
         if (p == 0) {
@@ -326,6 +349,8 @@ const char* lh5ErrorName(Lh5Error error) {
         return "code length above 16 bits";
     case Lh5Error::CodeSpaceNotFilled:
         return "code lengths do not fill the code space";
+    case Lh5Error::InputEndsEarly:
+        return "the bit stream ends before the expanded size";
     }
     return "corrupt";
 }

@@ -39,14 +39,6 @@ const TQuorStreams::Entry* TQuorStreams::find(std::string_view name) const {
     return it != m_entries.end() && cp1251::equalsIgnoreCase(it->name, name) ? &*it : nullptr;
 }
 
-void TQuorStreams::insertIfAbsent(std::string name, std::vector<std::uint8_t> data) {
-    const auto it = lowerBound(name);
-    if (it != m_entries.end() && cp1251::equalsIgnoreCase(it->name, name)) {
-        return;
-    }
-    m_entries.insert(it, Entry{std::move(name), std::move(data)});
-}
-
 void TQuorStreams::corrupt(const std::string& why) {
     if (OnCorrupt) {
         OnCorrupt(*this);
@@ -89,6 +81,9 @@ void TQuorStreams::LoadFromStream(MemoryStream& source) {
             corrupt(std::string("cannot expand: ") + e.what());
         }
     } else {
+        if (payload.size() > kMaxExpandedSize) {
+            corrupt("stored directory above the limit");
+        }
         directory = std::move(payload);
     }
     if (!startsWithSignature(directory)) {
@@ -101,26 +96,49 @@ void TQuorStreams::LoadFromStream(MemoryStream& source) {
 }
 
 void TQuorStreams::readDirectory(MemoryStream& directory) {
-    Clear();
     directory.setPosition(ContainerSignature.size());
     const auto count = static_cast<std::int32_t>(readUint(directory, 4));
-    // The count is not trusted for any allocation: entries are read until it is reached
-    // or the data runs out.
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::string name(readUint(directory, 2), '\0');
-        directory.readBuffer(name.data(), name.size());
-        const auto size = static_cast<std::int32_t>(readUint(directory, 4));
-        if (size < 0) {
-            corrupt("negative entry size");
-        }
-        std::vector<std::uint8_t> data(static_cast<std::size_t>(
-            std::min<std::size_t>(static_cast<std::size_t>(size), directory.size() - directory.position())));
-        if (data.size() < static_cast<std::size_t>(size)) {
-            throw EStreamError();
-        }
-        directory.readBuffer(data.data(), data.size());
-        insertIfAbsent(std::move(name), std::move(data));
+    if (count > kMaxContainerStreams) {
+        corrupt("more streams than a weekly file holds");
     }
+    Clear();
+    // Entries are gathered in file order and put in name order once at the end, so that
+    // no order of names costs more than a sort. Entries read before a fault are kept.
+    std::vector<Entry> read;
+    try {
+        for (std::int32_t i = 0; i < count; ++i) {
+            std::string name(readUint(directory, 2), '\0');
+            directory.readBuffer(name.data(), name.size());
+            const auto size = static_cast<std::int32_t>(readUint(directory, 4));
+            if (size < 0) {
+                corrupt("negative entry size");
+            }
+            // The size is not trusted for an allocation before the data is seen to be there.
+            if (static_cast<std::size_t>(size) > directory.size() - directory.position()) {
+                throw EStreamError();
+            }
+            std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
+            directory.readBuffer(data.data(), data.size());
+            read.push_back(Entry{std::move(name), std::move(data)});
+        }
+    } catch (...) {
+        adoptInFileOrder(std::move(read));
+        throw;
+    }
+    adoptInFileOrder(std::move(read));
+}
+
+void TQuorStreams::adoptInFileOrder(std::vector<Entry> entries) {
+    const auto byName = [](const Entry& a, const Entry& b) {
+        return cp1251::compareIgnoreCase(a.name, b.name) < 0;
+    };
+    std::stable_sort(entries.begin(), entries.end(), byName);
+    // Of a name given twice the first stays: stable sorting kept it ahead of the others.
+    entries.erase(
+        std::unique(entries.begin(), entries.end(),
+                    [](const Entry& a, const Entry& b) { return cp1251::equalsIgnoreCase(a.name, b.name); }),
+        entries.end());
+    m_entries = std::move(entries);
 }
 
 void TQuorStreams::GetStream(std::string_view name, MemoryStream& dest) const {

@@ -24,6 +24,10 @@ inline constexpr std::uint8_t kCompressedFlag = '&';
 inline constexpr std::uint8_t kEncryptedFlag = '*';
 inline constexpr std::uint8_t kFlagOff = ' ';
 
+// A weekly file holds a schedule and a few banners; a directory that claims more streams
+// than this is refused as corrupt before anything is read.
+inline constexpr std::int32_t kMaxContainerStreams = 10000;
+
 class TQuorStreams {
 public:
     using TOnAskForKey = std::function<std::string(TQuorStreams& sender)>;
@@ -37,9 +41,11 @@ public:
     TNotifyEvent OnCorrupt;
 
     // Replaces the content with the container read from `source`, starting at its position
-    // 0 wherever it stands. A container that fails its checks fires OnCorrupt and throws
-    // ECorruptFile("File is corrupt."), leaving the entries, flags and Key as they were.
-    // Entry data cut short throws EStreamError after the entries read before it were kept.
+    // 0 wherever it stands. A container that fails its checks (among them a directory
+    // above kMaxExpandedSize or with more than kMaxContainerStreams entries) fires
+    // OnCorrupt and throws ECorruptFile("File is corrupt."), leaving the entries, flags and
+    // Key as they were. Entry data cut short throws EStreamError after the entries read
+    // before it were kept.
     void LoadFromStream(MemoryStream& source);
 
     // Appends the named entry's content at dest's position (nothing when there is no such
@@ -61,8 +67,9 @@ private:
     // Where `name` stands or would stand in name order.
     std::vector<Entry>::const_iterator lowerBound(std::string_view name) const;
     const Entry* find(std::string_view name) const;
-    // Adds in name order unless the name is present already (the first one stays).
-    void insertIfAbsent(std::string name, std::vector<std::uint8_t> data);
+    // Replaces the content with `entries`, given in file order: put in name order, and of
+    // a name given twice only the first kept.
+    void adoptInFileOrder(std::vector<Entry> entries);
     [[noreturn]] void corrupt(const std::string& why);
     void readDirectory(MemoryStream& directory);
 

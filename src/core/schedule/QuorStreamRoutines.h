@@ -9,15 +9,20 @@
 
 namespace kanavo {
 
-// Largest expanded size a compressed payload may declare. Weekly files expand to well
-// under a megabyte; a larger claim is treated as corruption rather than allocated.
-inline constexpr std::size_t kMaxExpandedSize = 64u * 1024u * 1024u;
+// Largest directory a container may hold, expanded or stored. Weekly files expand to
+// well under a megabyte; a larger claim is treated as corruption rather than allocated.
+// The fuzz build sets a lower cap, so that its inputs explore the decoder instead of
+// spending their time inflating a few bytes into many megabytes.
+#ifndef KANAVO_MAX_EXPANDED_SIZE
+#define KANAVO_MAX_EXPANDED_SIZE (64u * 1024u * 1024u)
+#endif
+inline constexpr std::size_t kMaxExpandedSize = KANAVO_MAX_EXPANDED_SIZE;
 
 // Source is positioned at a compressed payload: a signed 32-bit little-endian expanded
 // size, then the lh5 bit stream (every remaining byte). Appends the expanded bytes to
-// Dest at its position. A size of 0 or less expands to nothing. Input that ends early is
-// padded with zero bits. Throws ECorruptFile("Compressed file is corrupt") on an
-// inconsistent table or a size above kMaxExpandedSize.
+// Dest at its position. A size of 0 or less expands to nothing. Throws
+// ECorruptFile("Compressed file is corrupt") on an inconsistent table, a size above
+// kMaxExpandedSize, or a bit stream that ends before that size is reached.
 void DecompressStream(MemoryStream& source, MemoryStream& dest);
 
 // Deciphers the whole stream in place (Blowfish, ECB, whole 8-byte blocks; a shorter

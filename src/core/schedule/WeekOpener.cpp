@@ -4,27 +4,10 @@
 
 #include <chrono>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 
 namespace kanavo {
-namespace {
-
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    return bytes;
-}
-
-} // namespace
 
 BannerPick clockSeededBannerPick() {
     return [](std::size_t count) {
@@ -48,7 +31,7 @@ OpenWeek openWeekItem(const WeekItem& item, TDateTime today, bool autoAlarmOn, c
     if (item.builtIn()) {
         week.schedule = builtInChannelList();
     } else {
-        const std::vector<std::uint8_t> file = readWholeFile(item.path);
+        const std::vector<std::uint8_t> file = readWeeklyFile(item.path);
         TQuorStreams streams;
         WeekContent content = readWeekContent(file, streams);
         if (content.banners.empty()) {
@@ -60,6 +43,9 @@ OpenWeek openWeekItem(const WeekItem& item, TDateTime today, bool autoAlarmOn, c
             throw std::runtime_error("the banner picture does not load");
         }
         week.schedule = ScheduleText(content.schedule);
+        if (channelLines(week.schedule).count() > kMaxWeekChannels) {
+            throw std::runtime_error("more channels than the viewer can show");
+        }
         week.banner = std::move(banner);
     }
     week.WeekStart = item.range.firstDay;

@@ -46,8 +46,9 @@ struct OpenWeek {
 // Opens `item`: the built-in channel list for the built-in item, else the file read
 // whole, its 37-byte header skipped, the container loaded, "KNV" taken out as the
 // schedule and one of the remaining streams picked as the banner. Throws (any
-// std::exception) when the file cannot be read, the container is corrupt, no banner is
-// left, or the picked banner does not load.
+// std::exception) when the file cannot be read or is larger than kMaxWeeklyFileSize, the
+// container is corrupt, no banner is left, the picked banner does not load, or the week
+// lists more than kMaxWeekChannels channels.
 OpenWeek openWeekItem(const WeekItem& item, TDateTime today, bool autoAlarmOn, const BannerPick& pick,
                       const BannerCheck& bannerLoads);
 

@@ -2,6 +2,11 @@
 
 #include "base/Errors.h"
 
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
 namespace kanavo {
 
 std::string firstTextLine(std::span<const std::uint8_t> fileStart) {
@@ -37,6 +42,37 @@ std::optional<WeekRange> parseWeekCaption(std::string_view caption) {
         return std::nullopt;
     }
     return WeekRange{*first, *last};
+}
+
+std::vector<std::uint8_t> readWeeklyFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    // One byte past the bound is enough to know the file is too large.
+    constexpr std::size_t kReadLimit = kMaxWeeklyFileSize + 1;
+    constexpr std::size_t kPortion = 64 * 1024;
+    std::vector<std::uint8_t> bytes;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error) {
+        // Room for the whole of what the file holds now, so that reading it grows nothing.
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kReadLimit)));
+    }
+    while (in && bytes.size() < kReadLimit) {
+        const std::size_t have = bytes.size();
+        const std::size_t want = std::min(kPortion, kReadLimit - have);
+        bytes.resize(have + want);
+        in.read(reinterpret_cast<char*>(bytes.data() + have), static_cast<std::streamsize>(want));
+        bytes.resize(have + static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    if (bytes.size() > kMaxWeeklyFileSize) {
+        throw std::runtime_error(path.string() + " is larger than a weekly file can be");
+    }
+    return bytes;
 }
 
 void loadWeekContainer(std::span<const std::uint8_t> file, TQuorStreams& streams) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,10 @@ inline constexpr std::string_view kWeekMagic = "Kanavo v2.";
 inline constexpr std::string_view kScheduleStreamName = "KNV";
 inline constexpr std::size_t kWeekCaptionOffset = 12;
 inline constexpr std::size_t kWeekCaptionLength = 23;
+// The largest weekly file the viewer reads. Weekly files are tens of kilobytes, and a week
+// of 200 channels with its banners stays under a megabyte; the bound leaves ample room
+// above that while keeping what a hostile or runaway file can cost a few copies of it.
+inline constexpr std::size_t kMaxWeeklyFileSize = 16u * 1024u * 1024u;
 
 // The first text line of a file: up to the first CR or LF, at most 255 characters.
 std::string firstTextLine(std::span<const std::uint8_t> fileStart);
@@ -47,6 +52,11 @@ struct WeekContent {
     std::string schedule; // the "KNV" stream, Windows-1251
     std::vector<Banner> banners;
 };
+
+// The whole file, read without ever going past kMaxWeeklyFileSize bytes however much
+// the file grows meanwhile. Throws std::runtime_error when it cannot be read or holds
+// more than that.
+std::vector<std::uint8_t> readWeeklyFile(const std::filesystem::path& path);
 
 // Loads the container behind the header of a whole weekly file into `streams`.
 // Throws ECorruptFile("File is corrupt.") for a file shorter than its header, and

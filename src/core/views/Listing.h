@@ -6,7 +6,6 @@
 #include "views/ViewMode.h"
 
 #include <limits>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +38,9 @@ inline constexpr TDateTime kNoEnd = std::numeric_limits<TDateTime>::infinity();
 struct ListingRow {
     std::string lines1; // column-1 text (Windows-1251), empty in the views without one
     std::string lines4; // main text
+    // The channel of a programme or reminder row, whatever column 1 shows; empty in a
+    // message row.
+    std::string canal;
     int imageIndex1 = -1;
     int imageIndex4 = -1;
     TDateTime startTime = 0;
@@ -58,9 +60,9 @@ struct Listing {
     std::vector<ListingRow> rows;
     RowImages images1 = RowImages::Type;
     int col1Width = 0;
-    // Set by the alarm lists only (0: they have no end times); the column keeps this width
-    // in every later view until the settings are applied again.
-    std::optional<int> col3Width;
+    // Whether the end-time column shows: as the settings say (ShowEndTime), except in the
+    // alarm lists, whose reminders have no end.
+    bool showEndTime = true;
     // The alarm popup menu goes with the list (an alarm list with rows).
     bool alarmPopup = false;
     // The first row whose start lies after the moment of composing, -1 for none; the

@@ -53,7 +53,9 @@ void AlarmCommands::MenuViewAlarmDeleteClick() {
 
 void AlarmCommands::MenuAlarmDelClick(int row) {
     if (const ListingRow* shown = m_selection.listing().row(row)) {
-        const int index = findAlarmByDescription(m_settings, shown->startTime, shown->lines4);
+        // The row names the reminder by its channel too, which two reminders of one time
+        // and text on two channels differ in.
+        const int index = findAlarm(m_settings, shown->canal, shown->startTime, shown->lines4);
         if (index > 0) {
             AlarmDelete(m_settings, index);
         }

@@ -56,8 +56,9 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::bringToFront() {
+    // Back to the state it had before it was minimised: a maximised window stays maximised.
     if (isMinimized()) {
-        showNormal();
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     }
     m->unparkIfParked();
     show();
@@ -66,8 +67,8 @@ void TMainForm::bringToFront() {
 }
 
 bool TMainForm::paintFirstListing() {
-    grab();
-    return m->selection->listing().mode != ViewMode::None;
+    // A window too large to paint gives no picture.
+    return !grab().isNull() && m->selection->listing().mode != ViewMode::None;
 }
 
 void TMainForm::changeEvent(QEvent* event) {

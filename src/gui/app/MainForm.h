@@ -23,8 +23,8 @@ public:
     // Brings the window to the front (asked by a second copy of the program).
     void bringToFront();
 
-    // For a start-up check: whether a listing has been composed, after painting the window
-    // once off screen.
+    // For a start-up check: whether the window painted once off screen, with a listing
+    // composed.
     bool paintFirstListing();
 
 protected:

@@ -20,6 +20,7 @@
 #include "StatusPanel.h"
 #include "TarnList.h"
 #include "TypeStrip.h"
+#include "WindowKeys.h"
 
 #include <QAction>
 #include <QTimer>
@@ -132,27 +133,15 @@ void TMainForm::Impl::connectUnits() {
 }
 
 void TMainForm::Impl::connectKeys() {
-    // The window's keys come before the focused control's, as shortcuts do, with any of
-    // Shift, Ctrl and Alt held; a text field keeps the keys it edits with (its cursor
-    // arrows, also when selecting).
+    // A text field keeps its cursor arrows, also when selecting.
     const std::pair<Qt::Key, int> keys[] = {
         {Qt::Key_F1, ViewSelection::kKeyF1},       {Qt::Key_Left, ViewSelection::kKeyLeft},
         {Qt::Key_Right, ViewSelection::kKeyRight}, {Qt::Key_Up, ViewSelection::kKeyUp},
         {Qt::Key_Down, ViewSelection::kKeyDown},
     };
     for (const auto& [key, code] : keys) {
-        QList<QKeySequence> sequences;
-        for (int held = 0; held < 8; ++held) {
-            Qt::KeyboardModifiers modifiers;
-            modifiers.setFlag(Qt::ShiftModifier, (held & 1) != 0);
-            modifiers.setFlag(Qt::ControlModifier, (held & 2) != 0);
-            modifiers.setFlag(Qt::AltModifier, (held & 4) != 0);
-            sequences << QKeySequence(QKeyCombination(modifiers, key));
-        }
-        auto* action = new QAction(&form);
-        action->setShortcuts(sequences);
-        form.addAction(action);
-        QObject::connect(action, &QAction::triggered, &form, [this, code] { FormKeyDown(code); });
+        QObject::connect(addWindowKey(form, key), &QAction::triggered, &form,
+                         [this, code] { FormKeyDown(code); });
     }
 }
 

@@ -13,6 +13,7 @@
 #include "SideListPanel.h"
 #include "TarnList.h"
 #include "TypeStrip.h"
+#include "WindowPlacement.h"
 #include "alarms/AlarmList.h"
 #include "base/Cp1251.h"
 #include "settings/Autostart.h"
@@ -37,14 +38,10 @@ void TMainForm::Impl::LoadProc() {
     parked = settings.LoadMinimized;
     if (parked) {
         parkedBounds = position;
-        form.setGeometry(ParkedLeft, position.Top, std::max(position.Width, 200),
-                         std::max(position.Height, 200));
-    } else {
-        form.setGeometry(position.Left, position.Top, std::max(position.Width, 200),
-                         std::max(position.Height, 200));
-        if (position.Maximize) {
-            form.setWindowState(form.windowState() | Qt::WindowMaximized);
-        }
+    }
+    form.setGeometry(placeWindow(position, parked, availableScreenAreas()));
+    if (!parked && position.Maximize) {
+        form.setWindowState(form.windowState() | Qt::WindowMaximized);
     }
 
     for (int t = 0; t < kProgrammeTypeCount; ++t) {
@@ -75,8 +72,7 @@ void TMainForm::Impl::unparkIfParked() {
         return;
     }
     parked = false;
-    form.setGeometry(parkedBounds.Left, parkedBounds.Top, std::max(parkedBounds.Width, 200),
-                     std::max(parkedBounds.Height, 200));
+    form.setGeometry(placeWindow(parkedBounds, false, availableScreenAreas()));
     if (parkedBounds.Maximize) {
         form.setWindowState(form.windowState() | Qt::WindowMaximized);
     }

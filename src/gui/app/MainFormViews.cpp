@@ -87,6 +87,7 @@ void TMainForm::Impl::mirrorViewState() {
     header->dayPanel()->setSelectedDay(state.selectedDay);
     menuBar->setSelectedDay(state.selectedDay);
     header->channelPanel()->showChannel(state.channelButton, skin);
+    fastStrip->showChannel(state.CurrentChannelIndex);
     main->searchPanel()->setCaptions(fromCp(state.searchCanCaption), fromCp(state.searchDayCaption));
     mirrorTypes();
 }

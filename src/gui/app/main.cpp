@@ -104,6 +104,9 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(programIcon());
     auto splash = std::make_unique<TSplashForm>();
     splash->showCentred();
+    // A broken week or settings file is reported while the window loads; the splash, kept
+    // above every window, must not hide the box.
+    messages.closeBeforeBoxes(splash.get());
 
     AppContext context;
     context.programDir = home;
@@ -133,7 +136,9 @@ int main(int argc, char** argv) {
 
     if (options.check) {
         QApplication::processEvents();
-        return form->paintFirstListing() ? 0 : fail("start-up check failed: no listing was composed");
+        return form->paintFirstListing()
+                   ? 0
+                   : fail("start-up check failed: the window was not painted or no listing was composed");
     }
     return QApplication::exec();
 }

@@ -120,6 +120,30 @@ void FastChannelStrip::layoutFastCanal() {
     m_left->move(bw + 2, arrowTop);
     m_right->move(width() - rightWidth - bw - 2, arrowTop);
     PanelFastSelResize();
+    revealShownChannel();
+}
+
+void FastChannelStrip::showChannel(int index) {
+    if (index != m_shownChannel) {
+        m_shownChannel = index;
+        revealShownChannel();
+    }
+}
+
+void FastChannelStrip::revealShownChannel() {
+    if (!m_oneRow || m_shownChannel < 0 || m_shownChannel >= static_cast<int>(m_buttons.size())) {
+        return;
+    }
+    const QToolButton* button = m_buttons[static_cast<std::size_t>(m_shownChannel)];
+    const int room = m_window->width();
+    int x = m_toolbar->x();
+    if (x + button->x() < 0) {
+        x = -button->x();
+    } else if (x + button->x() + button->width() > room) {
+        x = room - button->x() - button->width();
+    }
+    m_toolbar->move(x, 0);
+    PanelFastSelResize(); // the arrows of the sides that can scroll now
 }
 
 void FastChannelStrip::layoutFastButtonsWithChevron() {

@@ -34,6 +34,9 @@ public:
     // under the mouse, or coloured ones throughout.
     void setChannels(const std::vector<WeekChannel>& channels, const WindowSkin& skin, bool colourLogos);
     void applySkin(const WindowSkin& skin);
+    // The channel on show, by its position: the one-row strip scrolls it into its window
+    // when it changes and whenever the strip is laid out anew.
+    void showChannel(int index);
 
     bool scrollBy(ScrollDirection direction, int step) override;
     void clamp() override;
@@ -51,6 +54,7 @@ private:
     void layoutFastCanal();
     void PanelFastSelResize();
     void layoutFastButtonsWithChevron();
+    void revealShownChannel();
 
     ScrollDriver& m_driver;
     TTarnGlyphButton* m_left;
@@ -61,6 +65,7 @@ private:
     std::vector<QToolButton*> m_buttons;
     SkinMetrics m_border{3, 3};
     bool m_oneRow = true; // the skin's PanelCanalType
+    int m_shownChannel = 0;
 };
 
 } // namespace kanavo

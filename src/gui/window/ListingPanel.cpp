@@ -5,10 +5,12 @@
 #include "ScrollingListPanel.h"
 #include "TarnGlyphButton.h"
 #include "TarnList.h"
+#include "WindowKeys.h"
 #include "WindowSkin.h"
 #include "settings/Settings.h"
 #include "views/ViewSelection.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -28,6 +30,17 @@ ListingPanel::ListingPanel(const ViewSelection& selection, const WindowSkin& ski
     clip()->downButton()->setObjectName(QStringLiteral("ButtonTVDown"));
     list()->setObjectName(QStringLiteral("TarnList3"));
     setMouseTracking(true);
+    // The keys every list on the desktop scrolls by.
+    ScrollingListPanel* panel = clip();
+    connect(addWindowKey(*this, Qt::Key_PageUp), &QAction::triggered, panel,
+            [panel] { panel->scrollPages(-1); });
+    connect(addWindowKey(*this, Qt::Key_PageDown), &QAction::triggered, panel,
+            [panel] { panel->scrollPages(1); });
+    connect(addWindowKey(*this, Qt::Key_Home), &QAction::triggered, panel, [panel] {
+        panel->scrollToTop();
+        panel->clamp();
+    });
+    connect(addWindowKey(*this, Qt::Key_End), &QAction::triggered, panel, &ScrollingListPanel::scrollToEnd);
 }
 
 ListingPanel::~ListingPanel() = default;
@@ -55,9 +68,8 @@ void ListingPanel::showListing(const Listing& listing) {
     list->setImages1(m_skin.images(listing.images1));
     list->setCol1Width(listing.col1Width);
     list->setPopupMenu(listing.alarmPopup ? m_alarmMenu : nullptr);
-    if (listing.col3Width) {
-        list->setCol3Width(*listing.col3Width);
-    }
+    // The end column is as wide as the start column, which the list sizes to its font.
+    list->setCol3Width(listing.showEndTime ? list->Col2Width() : 0);
     caption()->setText(fromCp(listing.heading));
 
     if (listing.scrollToTop) {

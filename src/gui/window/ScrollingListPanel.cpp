@@ -83,6 +83,20 @@ void ScrollingListPanel::scrollToRow(int row) {
     m_list->move(m_list->x(), -(row - 2) * m_list->ItemHeight());
 }
 
+void ScrollingListPanel::scrollPages(int pages) {
+    const int rowHeight = std::max(m_list->ItemHeight(), 1);
+    scrollRows(pages * std::max(height() / rowHeight - 1, 1));
+    clamp();
+}
+
+void ScrollingListPanel::scrollToEnd() {
+    // Past the end: the clamp puts the list's bottom where the hover scrolling stops it.
+    if (m_list->height() >= height()) {
+        m_list->move(m_list->x(), height() - m_list->height() - 2);
+    }
+    clamp();
+}
+
 bool ScrollingListPanel::scrollBy(ScrollDirection direction, int step) {
     if (direction == m_upDirection) {
         moveList(step);

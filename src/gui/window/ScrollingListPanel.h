@@ -2,7 +2,7 @@
 // A clipping panel (Panel1, Panel2, Panel3) holding a TTarnList taller than itself and two
 // scroll buttons docked at its top and bottom. The list scrolls by moving inside the panel:
 // while the mouse rests on a button (through the window's scroll driver), by the wheel and,
-// for the listing, by the arrow keys.
+// for the listing, by the arrow, page, Home and End keys.
 
 #include "ScrollDriver.h"
 
@@ -47,6 +47,10 @@ public:
     // The list at the top, or scrolled so that `row` is the third visible row.
     void scrollToTop();
     void scrollToRow(int row);
+    // The page keys: a panel's height less one row per page, and the two ends; the list
+    // stays inside the panel at once.
+    void scrollPages(int pages);
+    void scrollToEnd();
 
     bool scrollBy(ScrollDirection direction, int step) override;
     void clamp() override;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +61,15 @@ std::vector<std::string> names(const TQuorStreams& q) {
         out.push_back(q.Names(i));
     }
     return out;
+}
+
+// A stored container whose directory, of no entries, is one byte larger than an expanded
+// one may be.
+MemoryStream storedAboveTheCap() {
+    std::vector<std::uint8_t> bytes(2 + kMaxExpandedSize + 1, 0);
+    bytes[0] = bytes[1] = ' ';
+    std::copy(ContainerSignature.begin(), ContainerSignature.end(), bytes.begin() + 2);
+    return MemoryStream(std::move(bytes));
 }
 
 // A collection holding one entry "old", to show what a failed load keeps.
@@ -140,6 +151,10 @@ TEST(QuorStreams, CorruptContainersKeepTheCollectionAsItWas) {
         {"compressed payload with a bad table", stored(badCompressed, '&')},
         {"compressed payload without its size", stored({1, 2}, '&')},
         {"enciphered with no key", stored(directory({{"new", "x"}}), ' ', '*')},
+        {"more streams than a weekly file holds",
+         stored(directory({{"new", "x"}}, kMaxContainerStreams + 1))},
+        {"a count no file could hold", stored(directory({{"new", "x"}}, 0x7FFFFFFF))},
+        {"a stored directory above the cap on expanded data", storedAboveTheCap()},
     };
     for (Case& c : cases) {
         TQuorStreams q = loadedWithOld();
@@ -169,9 +184,9 @@ TEST(QuorStreams, TruncatedEntriesAndHostileSizes) {
         EXPECT_FALSE(q.Compressed);
     }
     {
-        // A count far above what follows allocates nothing: the data simply runs out.
+        // A count above what follows allocates nothing: the data simply runs out.
         TQuorStreams q;
-        MemoryStream s = stored(directory({{"only", "1"}}, 0x7FFFFFFF));
+        MemoryStream s = stored(directory({{"only", "1"}}, kMaxContainerStreams));
         EXPECT_THROW(q.LoadFromStream(s), EStreamError);
         EXPECT_EQ(q.Count(), 1);
     }
@@ -194,6 +209,26 @@ TEST(QuorStreams, TruncatedEntriesAndHostileSizes) {
         q.LoadFromStream(s);
         EXPECT_EQ(q.Count(), 0);
     }
+}
+
+// A container of as many streams as a weekly file may hold, named in descending order and
+// with every name given twice: sorted in one go, the first of each name kept.
+TEST(QuorStreams, TheMostStreamsAWeeklyFileHoldsLoadInNameOrder) {
+    std::vector<RawEntry> entries;
+    for (int i = kMaxContainerStreams / 2; i-- > 0;) {
+        char name[16];
+        std::snprintf(name, sizeof name, "s%05d", i);
+        entries.push_back({name, "first"});
+        entries.push_back({std::string("S") + (name + 1), "second"});
+    }
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(kMaxContainerStreams));
+    TQuorStreams q;
+    MemoryStream s = stored(directory(entries));
+    q.LoadFromStream(s);
+    ASSERT_EQ(q.Count(), kMaxContainerStreams / 2);
+    EXPECT_EQ(q.Names(0), "s00000");
+    EXPECT_EQ(q.Names(q.Count() - 1), "s04999");
+    EXPECT_EQ(content(q, "S01234"), "first");
 }
 
 TEST(QuorStreams, WrittenContainersReadBackInEveryForm) {

@@ -89,7 +89,9 @@ public:
         context.openUrl = [this](const QUrl& url) { opened.push_back(url); };
         context.autostartFolder = m_home->path() / "autostart";
         form = std::make_unique<TMainForm>(context);
-        form->resize(1280, 800);
+        if (!keepSavedBounds) {
+            form->resize(1280, 800);
+        }
         form->show();
         return QTest::qWaitForWindowExposed(form.get());
     }
@@ -124,6 +126,8 @@ public:
     // Runs the window's 20 ms timer for about `ticks` ticks.
     void tick(int ticks = 1) { QTest::qWait(25 * ticks); }
 
+    // Whether the window opens with the bounds the settings give it, rather than 1280×800.
+    bool keepSavedBounds = false;
     FixedClock clock;
     AnsweredMessages messages;
     RecordedReminders reminders;

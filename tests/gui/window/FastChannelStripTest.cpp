@@ -23,6 +23,7 @@ private slots:
     void aRowWiderThanItsWindowScrollsToItsEnd();
     void aWindowWiderThanTheRowShowsItWholeWithoutArrows();
     void aButtonSaysWhichChannel();
+    void theChannelOnShowScrollsIntoItsWindow();
 
 private:
     template <typename T> T* part(const char* name) {
@@ -105,6 +106,37 @@ void FastChannelStripTest::aButtonSaysWhichChannel() {
     QTest::mouseClick(part<QToolButton>("FastCanal3"), Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(clicked.front().front().toInt(), 3);
+}
+
+void FastChannelStripTest::theChannelOnShowScrollsIntoItsWindow() {
+    auto* row = part<QWidget>("ToolbarFastCanal");
+    auto* window = part<QWidget>("PanelFastSel");
+    auto* left = part<TTarnGlyphButton>("ButtonFastLeft");
+    auto* right = part<TTarnGlyphButton>("ButtonFastRight");
+    const auto shown = [&](int index) {
+        const QRect button = part<QToolButton>(("FastCanal" + std::to_string(index)).c_str())->geometry();
+        return QRect(0, 0, window->width(), window->height()).contains(button.translated(row->pos()));
+    };
+    // Far to the right, back to the left, one already in view, the two ends.
+    for (const int index : {20, 2, 3, 24, 0, 12}) {
+        m_strip->showChannel(index);
+        QVERIFY2(shown(index), qPrintable(QStringLiteral("channel %1").arg(index)));
+        QCOMPARE(left->isVisible(), row->x() < 0);
+        if (row->x() + row->width() > window->width()) {
+            QVERIFY(right->isVisible());
+        }
+    }
+    // A narrower window keeps it in view.
+    m_strip->resize(250, m_strip->height());
+    QVERIFY(shown(12));
+    // The strip stays where the mouse scrolled it until another channel is shown.
+    QTest::mouseMove(right, right->rect().center());
+    for (int ticks = 0; ticks < 40; ++ticks) {
+        m_driver->tick();
+    }
+    QVERIFY(!shown(12));
+    m_strip->showChannel(12);
+    QVERIFY(!shown(12));
 }
 
 QTEST_MAIN(FastChannelStripTest)
