@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMovie>
 #include <QPushButton>
 #include <QScreen>
 #include <QWheelEvent>
@@ -31,6 +32,7 @@ private slots:
     void closeSavesAndAsksOnlyWhenConfirmQuit();
     void secondBuiltInSkinHasSmallFastChannels();
     void bannerClickOpensItsAddress();
+    void bannerPlaysOnlyWhileSeen();
     void bannerOpensWebAddressesOnly_data();
     void bannerOpensWebAddressesOnly();
     void checkedDayItemStaysCheckedWhenChosenAgain();
@@ -222,6 +224,23 @@ void MainFormTest::bannerClickOpensItsAddress() {
     QTest::mouseClick(banner, Qt::LeftButton);
     QCOMPARE(w->opened.size(), std::size_t{1});
     QVERIFY(w->opened.front().isValid());
+}
+
+// A minimised or hidden window's banner stands still, and plays on when it is seen again.
+void MainFormTest::bannerPlaysOnlyWhileSeen() {
+    start();
+    QLabel* banner = w->banner();
+    QVERIFY(banner != nullptr);
+    QMovie* movie = banner->movie();
+    QCOMPARE(movie->state(), QMovie::Running);
+    w->form->showMinimized();
+    QCOMPARE(movie->state(), QMovie::Paused);
+    w->form->showNormal();
+    QCOMPARE(movie->state(), QMovie::Running);
+    w->form->hide();
+    QCOMPARE(movie->state(), QMovie::Paused);
+    w->form->show();
+    QCOMPARE(movie->state(), QMovie::Running);
 }
 
 void MainFormTest::bannerOpensWebAddressesOnly_data() {
