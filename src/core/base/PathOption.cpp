@@ -2,9 +2,9 @@
 
 namespace kanavo {
 
-PathOption findPathOption(std::span<const char* const> arguments, std::string_view option,
+TextOption findTextOption(std::span<const char* const> arguments, std::string_view option,
                           std::string_view valueName) {
-    PathOption found;
+    TextOption found;
     const std::string missing = std::string(option) + " needs a " + std::string(valueName);
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i] ? arguments[i] : "";
@@ -28,8 +28,19 @@ PathOption findPathOption(std::span<const char* const> arguments, std::string_vi
             found.error = missing;
             return found;
         }
-        found.path = std::filesystem::path(value);
+        found.value = std::string(value);
     }
+    return found;
+}
+
+PathOption findPathOption(std::span<const char* const> arguments, std::string_view option,
+                          std::string_view valueName) {
+    TextOption text = findTextOption(arguments, option, valueName);
+    PathOption found;
+    if (text.value) {
+        found.path = std::filesystem::path(*text.value);
+    }
+    found.error = std::move(text.error);
     return found;
 }
 

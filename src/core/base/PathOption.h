@@ -1,6 +1,7 @@
 #pragma once
-// A command-line option that names a file or folder: "--name VALUE" or "--name=VALUE"
-// among the arguments after the program name. The last one wins; "--" ends the options.
+// A command-line option with a value, such as a file, a folder or a web address:
+// "--name VALUE" or "--name=VALUE" among the arguments after the program name. The last one
+// wins; "--" ends the options.
 
 #include <filesystem>
 #include <optional>
@@ -9,6 +10,16 @@
 #include <string_view>
 
 namespace kanavo {
+
+struct TextOption {
+    std::optional<std::string> value;
+    std::string error; // set when the option is given without a value
+};
+
+// `option` is the whole option ("--server"); `valueName` says what it takes, for the error
+// ("web address").
+TextOption findTextOption(std::span<const char* const> arguments, std::string_view option,
+                          std::string_view valueName);
 
 struct PathOption {
     std::optional<std::filesystem::path> path;

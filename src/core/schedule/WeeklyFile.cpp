@@ -42,9 +42,13 @@ std::optional<WeekRange> parseWeekCaption(std::string_view caption) {
     return WeekRange{*first, *last};
 }
 
+std::string formatWeekCaption(const WeekRange& week) {
+    return formatDate(week.firstDay) + " - " + formatDate(week.lastDay);
+}
+
 std::string makeWeekHeader(TDateTime monday) {
     // The two free characters after the magic carry the minor version and a blank.
-    return std::string(kWeekMagic) + "1 " + formatDate(monday) + " - " + formatDate(monday + 6) + "\r\n";
+    return std::string(kWeekMagic) + "1 " + formatWeekCaption({monday, monday + 6}) + "\r\n";
 }
 
 void loadWeekContainer(std::span<const std::uint8_t> file, TQuorStreams& streams) {

@@ -38,6 +38,9 @@ struct WeekRange {
 // a valid date.
 std::optional<WeekRange> parseWeekCaption(std::string_view caption);
 
+// "DD.MM.YYYY - DD.MM.YYYY": the caption of a week, as its header and the week menu show it.
+std::string formatWeekCaption(const WeekRange& week);
+
 // The 37-byte header of the week starting on `monday`.
 std::string makeWeekHeader(TDateTime monday);
 
