@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev          # reference lh5 decoder for the benchmark
   xvfb xauth fonts-dejavu-core
+  python3 openssl         # the download tests' loopback web servers and their certificate
 )
 
 missing=()

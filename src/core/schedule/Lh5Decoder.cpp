@@ -40,12 +40,21 @@ public:
             m_count += bytes * 8;
         } else {
             while (m_count <= 48) {
-                const std::uint64_t byte = m_p < m_end ? *m_p++ : 0;
+                std::uint64_t byte = 0;
+                if (m_p < m_end) {
+                    byte = *m_p++;
+                } else {
+                    ++m_padded;
+                }
                 m_cache |= byte << (56 - m_count);
                 m_count += 8;
             }
         }
     }
+
+    // Whether any of the zero bits supplied past the end has been consumed; the cache
+    // ahead of the decoding does not count.
+    bool usedPadding() const { return m_padded * 8 > m_count; }
 
     // The next 16 bits without consuming them; the cache must hold them (see refill).
     std::uint32_t peek16() const { return static_cast<std::uint32_t>(m_cache >> 48); }
@@ -76,6 +85,7 @@ private:
     const std::uint8_t* m_end;
     std::uint64_t m_cache = 0;
     int m_count = 0;
+    long long m_padded = 0; // zero bytes supplied past the end
 };
 
 [[noreturn]] void corrupt(Lh5Error error) {
@@ -165,6 +175,8 @@ private:
 class Lh5Decoder {
 public:
     explicit Lh5Decoder(std::span<const std::uint8_t> bits) : m_in(bits) {}
+
+    bool usedPadding() const { return m_in.usedPadding(); }
 
     void decode(std::uint8_t* out, std::size_t size) {
         std::size_t o = 0;
@@ -330,15 +342,16 @@ const char* lh5ErrorName(Lh5Error error) {
     return "corrupt";
 }
 
-void lh5Decode(std::span<const std::uint8_t> bits, std::size_t expandedSize, std::vector<std::uint8_t>& out) {
+bool lh5Decode(std::span<const std::uint8_t> bits, std::size_t expandedSize, std::vector<std::uint8_t>& out) {
     if (expandedSize == 0) {
-        return;
+        return true;
     }
     const std::size_t base = out.size();
     out.resize(base + expandedSize);
     try {
         Lh5Decoder decoder(bits);
         decoder.decode(out.data() + base, expandedSize);
+        return !decoder.usedPadding();
     } catch (...) {
         out.resize(base);
         throw;

@@ -22,8 +22,10 @@ enum class Lh5Error {
 const char* lh5ErrorName(Lh5Error error);
 
 // Decodes `expandedSize` bytes from `bits` and appends them to `out`. Input that ends
-// early is padded with zero bits (as the file format requires). Throws
-// ECorruptFile("Compressed file is corrupt", lh5ErrorName(reason)) on an inconsistent table.
-void lh5Decode(std::span<const std::uint8_t> bits, std::size_t expandedSize, std::vector<std::uint8_t>& out);
+// early is padded with zero bits (as the file format requires). Returns whether the input
+// held every bit the decoding used: false for a stream cut short, whose tail was made up
+// of those zero bits. Throws ECorruptFile("Compressed file is corrupt",
+// lh5ErrorName(reason)) on an inconsistent table.
+bool lh5Decode(std::span<const std::uint8_t> bits, std::size_t expandedSize, std::vector<std::uint8_t>& out);
 
 } // namespace kanavo

@@ -92,9 +92,10 @@ void TQuorStreams::LoadFromStream(MemoryStream& source) {
     }
     payload.setPosition(0);
     MemoryStream directory;
+    bool endedEarly = false;
     if (compressed) {
         try {
-            DecompressStream(payload, directory);
+            endedEarly = !DecompressStream(payload, directory);
         } catch (const ECorruptFile& e) {
             corrupt(std::string(e.what()) + ": " + e.detail());
         } catch (const std::exception& e) {
@@ -110,6 +111,7 @@ void TQuorStreams::LoadFromStream(MemoryStream& source) {
     Key = std::move(workingKey);
     Compressed = compressed;
     Encrypted = encrypted;
+    EndedEarly = endedEarly;
 }
 
 void TQuorStreams::readDirectory(MemoryStream& directory) {

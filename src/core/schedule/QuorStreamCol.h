@@ -28,6 +28,11 @@ public:
 
     bool Compressed = true;
     bool Encrypted = false;
+    // Set by a load whose compressed payload ended before its expansion did. The missing
+    // bits were read as zeros, as the format reads them, so the entries may end in bytes
+    // that were never in the file. Only a reader that can fetch the file again (the
+    // download) refuses such a container.
+    bool EndedEarly = false;
     std::string Key;
     TOnAskForKey OnAskForKey;
     TNotifyEvent OnCorrupt;

@@ -11,7 +11,7 @@
 
 namespace kanavo {
 
-void DecompressStream(MemoryStream& source, MemoryStream& dest) {
+bool DecompressStream(MemoryStream& source, MemoryStream& dest) {
     std::uint8_t sizeField[4];
     if (source.read(sizeField, 4) < 4) {
         throw ECorruptFile("Compressed file is corrupt", "no expanded size");
@@ -20,7 +20,7 @@ void DecompressStream(MemoryStream& source, MemoryStream& dest) {
         static_cast<std::uint32_t>(sizeField[0]) | static_cast<std::uint32_t>(sizeField[1]) << 8 |
         static_cast<std::uint32_t>(sizeField[2]) << 16 | static_cast<std::uint32_t>(sizeField[3]) << 24);
     if (expanded <= 0) {
-        return;
+        return true;
     }
     if (static_cast<std::size_t>(expanded) > kMaxExpandedSize) {
         throw ECorruptFile("Compressed file is corrupt", "expanded size above the limit");
@@ -28,8 +28,9 @@ void DecompressStream(MemoryStream& source, MemoryStream& dest) {
     const auto bits = source.bytes().subspan(source.position());
     source.setPosition(source.size());
     std::vector<std::uint8_t> out;
-    lh5Decode(bits, static_cast<std::size_t>(expanded), out);
+    const bool whole = lh5Decode(bits, static_cast<std::size_t>(expanded), out);
     dest.write(out);
+    return whole;
 }
 
 void CompressStream(MemoryStream& source, MemoryStream& dest) {

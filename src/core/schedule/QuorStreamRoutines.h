@@ -17,9 +17,10 @@ inline constexpr std::size_t kMaxExpandedSize = 64u * 1024u * 1024u;
 // Source is positioned at a compressed payload: a signed 32-bit little-endian expanded
 // size, then the lh5 bit stream (every remaining byte). Appends the expanded bytes to
 // Dest at its position. A size of 0 or less expands to nothing. Input that ends early is
-// padded with zero bits. Throws ECorruptFile("Compressed file is corrupt") on an
-// inconsistent table or a size above kMaxExpandedSize.
-void DecompressStream(MemoryStream& source, MemoryStream& dest);
+// padded with zero bits; the result is false then (see lh5Decode). Throws
+// ECorruptFile("Compressed file is corrupt") on an inconsistent table or a size above
+// kMaxExpandedSize.
+bool DecompressStream(MemoryStream& source, MemoryStream& dest);
 
 // The inverse: reads Source from its position to the end and appends the compressed
 // payload (size field and lh5 bit stream) to Dest. Source must be at most kMaxExpandedSize.

@@ -47,7 +47,7 @@ bool weekFileOpens(const std::filesystem::path& file, const BannerCheck& bannerL
     try {
         TQuorStreams streams;
         const WeekContent content = readWeekContent(readWholeFile(file), streams);
-        return !content.banners.empty() &&
+        return !streams.EndedEarly && !content.banners.empty() &&
                std::all_of(content.banners.begin(), content.banners.end(),
                            [&](const Banner& banner) { return bannerLoads(banner); });
     } catch (const std::exception&) {

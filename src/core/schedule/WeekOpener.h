@@ -49,8 +49,9 @@ struct OpenWeek {
 // schedule and one of the remaining streams picked as the banner. Throws (any
 // std::exception) when the file cannot be read, the container is corrupt, no banner is
 // left, or the picked banner does not load.
-// Whether `file` opens as a week, whichever of its banners an open picks: the file reads
-// whole, its container loads, and it holds at least one banner, each of which loads.
+// Whether `file` opens as a week, whichever of its banners an open picks, and holds no
+// made-up bytes: the file reads whole, its container loads without running short, and it
+// holds at least one banner, each of which loads.
 bool weekFileOpens(const std::filesystem::path& file, const BannerCheck& bannerLoads);
 
 OpenWeek openWeekItem(const WeekItem& item, TDateTime today, bool autoAlarmOn, const BannerPick& pick,

@@ -60,6 +60,7 @@ TEST(DownloadedWeek, OnlyTheWeeklyFileOfTheWeekCounts) {
     ScratchFolder folder("kanavo-downloaded-week");
     const WeekRange week = weekFrom(2025, 12, 8);
     const std::vector<std::uint8_t> good = weeklyFile(week.firstDay);
+    const std::vector<std::uint8_t> packed = writeWeeklyFile(week.firstDay, weekContent());
     const std::string html = "<html><body>Not found</body></html>";
     WeekContent noBanner = weekContent();
     noBanner.banners.clear();
@@ -71,7 +72,8 @@ TEST(DownloadedWeek, OnlyTheWeeklyFileOfTheWeekCounts) {
         bool counts;
     } cases[] = {
         {"the week", good, true},
-        {"the week, compressed", writeWeeklyFile(week.firstDay, weekContent()), true},
+        {"the week, compressed", packed, true},
+        {"the compressed week cut short", std::vector<std::uint8_t>(packed.begin(), packed.end() - 1), false},
         {"another week", weeklyFile(week.firstDay + 7), false},
         {"an HTML page", std::vector<std::uint8_t>(html.begin(), html.end()), false},
         {"the first half", std::vector<std::uint8_t>(good.begin(), good.begin() + good.size() / 2), false},

@@ -97,6 +97,11 @@ TEST(Lh5Decoder, InputEndingEarlyIsReadAsZeroBits) {
     singlePosition(w, 0);
     w.put(0b1, 1); // "B", then the bits run out: zeros are "A"
     EXPECT_EQ(decode(w, 4), "BAAA");
+    std::vector<std::uint8_t> out;
+    // "BAAA" lies within the last byte: the cache reads on past the end, but the decoding
+    // uses none of it. A hundred bytes do use made-up bits, and that is reported.
+    EXPECT_TRUE(lh5Decode(w.bytes(), 4, out));
+    EXPECT_FALSE(lh5Decode(w.bytes(), 100, out));
     // Nothing at all: every block header of zeros is a single literal 0.
     EXPECT_EQ(decode(BitWriter(), 70000), std::string(70000, '\0'));
 }

@@ -187,6 +187,21 @@ TEST(QuorStreams, TruncatedEntriesAndHostileSizes) {
         EXPECT_THROW(q.LoadFromStream(one), EStreamError);
     }
     {
+        // A compressed container without its last byte still loads, its end read as zero
+        // bits, but says so.
+        TQuorStreams writer;
+        writer.AddStream("KNV", std::vector<std::uint8_t>(5000, 'k'));
+        writer.AddStream("http://x/", {1, 2, 3});
+        MemoryStream whole;
+        writer.SaveToStream(whole);
+        MemoryStream cut(std::vector<std::uint8_t>(whole.bytes().begin(), whole.bytes().end() - 1));
+        TQuorStreams q;
+        q.LoadFromStream(cut);
+        EXPECT_TRUE(q.EndedEarly);
+        q.LoadFromStream(whole);
+        EXPECT_FALSE(q.EndedEarly);
+    }
+    {
         // A count of 0 or less means no entries, whatever follows.
         TQuorStreams q = loadedWithOld();
         MemoryStream s = stored(directory({{"ignored", "1"}}, -3));
@@ -223,6 +238,7 @@ TEST(QuorStreams, WrittenContainersReadBackInEveryForm) {
         reader.LoadFromStream(file);
         EXPECT_EQ(reader.Compressed, c.compressed);
         EXPECT_EQ(reader.Encrypted, c.encrypted);
+        EXPECT_FALSE(reader.EndedEarly);
         EXPECT_EQ(asked.empty(), !c.encrypted);
         EXPECT_EQ(content(reader, "KNV"), std::string(20000, 'b'));
         EXPECT_EQ(content(reader, "http://x/"), "\x01\x02\x03");
