@@ -33,6 +33,7 @@ void HttpGet::start(const QUrl& url, QIODevice* body) {
     m_body = body;
     m_written = 0;
     m_expected = -1;
+    m_errorPage = false;
     m_contentType.clear();
     if (!isWebAddress(url)) {
         report(Outcome::Failure, url);
@@ -80,8 +81,8 @@ void HttpGet::release() {
 void HttpGet::onReadyRead() {
     m_stall.start();
     const QByteArray data = m_reply->readAll();
-    if (data.isEmpty()) {
-        return;
+    if (data.isEmpty() || m_errorPage) {
+        return; // the page of an error status is neither the body nor progress
     }
     if (m_written + data.size() > m_sizeLimit) {
         fail(Outcome::Failure);
@@ -101,6 +102,7 @@ void HttpGet::onReadyRead() {
 void HttpGet::onMetaData() {
     m_stall.start();
     m_contentType = m_reply->rawHeader("Content-Type");
+    m_errorPage = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() >= 400;
     bool known = false;
     const qint64 length = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
     m_expected = known && length >= 0 ? length : -1;

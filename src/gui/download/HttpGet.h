@@ -70,6 +70,7 @@ private:
     qint64 m_sizeLimit;
     qint64 m_written = 0;
     qint64 m_expected = -1;
+    bool m_errorPage = false;
     QByteArray m_contentType;
     unsigned m_generation = 0;
 };

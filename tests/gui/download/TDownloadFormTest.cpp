@@ -163,6 +163,9 @@ QString TDownloadFormTest::serverAddress(const QString& token) const {
     if (token == u"unknown") {
         return QStringLiteral("http://kanavo-test.invalid");
     }
+    if (token == u"file") {
+        return QStringLiteral("file://") + m_root.path();
+    }
     if (token == u"https") {
         return m_https ? m_https->address(QStringLiteral("https")) + QStringLiteral("/ok") : QString();
     }
@@ -253,6 +256,10 @@ void TDownloadFormTest::outcomes_data() {
                                         << "" << stall << big << noConnection;
     QTest::newRow("an unknown host") << "unknown"
                                      << "" << stall << big << noConnection;
+    QTest::newRow("a server setting naming a folder") << "file"
+                                                      << "" << stall << big << noConnection;
+    QTest::newRow("a server setting naming a folder, through a proxy") << "file"
+                                                                       << "proxy" << stall << big << failed;
 }
 
 void TDownloadFormTest::outcomes() {
@@ -283,7 +290,7 @@ void TDownloadFormTest::outcomes() {
         // Without a connection the file is never asked for.
         QCOMPARE(m_server->requests().mid(requestsBefore).filter(QStringLiteral(".knv")), QStringList());
     }
-    if (proxy == u"proxy" && server != u"unknown") {
+    if (proxy == u"proxy" && server != u"unknown" && server != u"file") {
         QCOMPARE(m_proxy->requests().mid(proxiedBefore).filter(QStringLiteral(".knv")).size(), 1);
     }
 
@@ -299,6 +306,12 @@ void TDownloadFormTest::outcomes() {
         }
     } else {
         QCOMPARE(form->finalFile(), std::nullopt);
+        if (state != DownloadState::Failed || server == u"missing" || server == u"tofile") {
+            QCOMPARE(bar->value(), 0); // no error page is shown as progress
+        }
+        if (server == u"missing") {
+            saveShot(*form, "failed");
+        }
     }
     QCOMPARE(contentsOf(tv), expected);
 
