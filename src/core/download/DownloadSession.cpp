@@ -62,22 +62,22 @@ void DownloadSession::requestFile() {
     }
 }
 
-void DownloadSession::transferSucceeded() {
+void DownloadSession::endTransfer(DownloadState outcome, int boldStep) {
     if (m_state == DownloadState::Downloading) {
-        enter(DownloadState::Done, 0);
+        enter(outcome, boldStep);
     }
+}
+
+void DownloadSession::transferSucceeded() {
+    endTransfer(DownloadState::Done, 0);
 }
 
 void DownloadSession::transferFailed() {
-    if (m_state == DownloadState::Downloading) {
-        enter(DownloadState::Failed, 3);
-    }
+    endTransfer(DownloadState::Failed, 3);
 }
 
 void DownloadSession::hostNotFound() {
-    if (m_state == DownloadState::Downloading) {
-        enter(DownloadState::HostNotFound, 3);
-    }
+    endTransfer(DownloadState::HostNotFound, 3);
 }
 
 void DownloadSession::cancel() {

@@ -50,6 +50,8 @@ public:
 
 private:
     void enter(DownloadState state, int boldStep);
+    // The outcome of the transfer, taken only while it runs.
+    void endTransfer(DownloadState outcome, int boldStep);
 
     std::string m_receiveUrl;
     DownloadState m_state = DownloadState::Connecting;

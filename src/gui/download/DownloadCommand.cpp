@@ -7,7 +7,7 @@ namespace kanavo {
 
 DownloadCommand::DownloadCommand(std::filesystem::path weekFolder, const Clock& clock,
                                  std::function<std::vector<WeekRange>()> menuWeeks, QWidget* window)
-    : QObject(window), m_weekFolder(std::move(weekFolder)), m_clock(clock), m_menuWeeks(std::move(menuWeeks)),
+    : m_weekFolder(std::move(weekFolder)), m_clock(clock), m_menuWeeks(std::move(menuWeeks)),
       m_window(window) {}
 
 std::optional<WeekItem> DownloadCommand::MenuFileDownClick(const DownloadSettings& settings) {

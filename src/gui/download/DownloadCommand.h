@@ -28,7 +28,8 @@ class DownloadCommand : public QObject {
 
 public:
     // `weekFolder` is ProgramDir + "TV"; `menuWeeks` gives the weeks of the week menu as
-    // they are at the moment of the command; `window` is the dialog's parent.
+    // they are at the moment of the command; `window` is the dialog's parent (the command
+    // itself has no parent: its owner keeps it).
     DownloadCommand(std::filesystem::path weekFolder, const Clock& clock,
                     std::function<std::vector<WeekRange>()> menuWeeks, QWidget* window = nullptr);
 

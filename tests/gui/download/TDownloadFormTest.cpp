@@ -252,6 +252,8 @@ void TDownloadFormTest::outcomes_data() {
                                                         << "" << stall << big << noConnection;
     QTest::newRow("no news page") << "newsmissing"
                                   << "" << stall << big << noConnection;
+    QTest::newRow("the news page stalls") << "newsstall"
+                                          << "" << 300 << big << noConnection;
     QTest::newRow("connection refused") << "refused"
                                         << "" << stall << big << noConnection;
     QTest::newRow("an unknown host") << "unknown"

@@ -26,7 +26,7 @@ FILE_BEHAVIOURS = {
     "ok", "nolength", "missing", "html", "halfclose", "cut", "stall", "redirect", "lost", "tofile", "slow",
 }
 # Behaviours for the news page; the weekly files are served plainly under each of them.
-NEWS_BEHAVIOURS = {"newsaway", "newsmissing"}
+NEWS_BEHAVIOURS = {"newsaway", "newsmissing", "newsstall"}
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -84,6 +84,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def news(self, behaviour, rest):
         if behaviour == "newsaway":
             return self.redirect("/ok/" + rest)
+        if behaviour == "newsstall":
+            self.send_response(200)
+            self.send_header("Content-Length", "1000")
+            self.end_headers()
+            self.wfile.write(b"<html><body>")
+            time.sleep(600)  # until the test ends the server
+            return
         return self.send_error(404)
 
     def weekly(self, behaviour, rest):
