@@ -24,7 +24,8 @@ int transformFile(int argc, char** argv, const char* usage, Transform transform)
 } // namespace
 
 int runLh5Decode(int argc, char** argv) {
-    return transformFile(argc, argv, "knvtool lh5-decode IN OUT", DecompressStream);
+    return transformFile(argc, argv, "knvtool lh5-decode IN OUT",
+                         [](MemoryStream& source, MemoryStream& dest) { DecompressStream(source, dest); });
 }
 
 int runLh5Encode(int argc, char** argv) {
