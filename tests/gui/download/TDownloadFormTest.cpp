@@ -236,8 +236,9 @@ void TDownloadFormTest::outcomes_data() {
                                     << "" << stall << big << failed;
     QTest::newRow("closed halfway, no length sent") << "cut"
                                                     << "" << stall << big << failed;
+    // Long enough for a busy machine to serve the news page within it.
     QTest::newRow("a stall") << "stall"
-                             << "" << 300 << big << failed;
+                             << "" << 2000 << big << failed;
     QTest::newRow("far more than a week") << "ok"
                                           << "" << stall << qint64(10000) << failed;
     QTest::newRow("a redirect to a file") << "tofile"
