@@ -3,7 +3,7 @@
 
 #include "base/Cp1251.h"
 #include "schedule/Lh5Decoder.h"
-#include "schedule/Lh5Encoder.h"
+#include "weekwriter/Lh5Encoder.h"
 
 #include <archive.h>
 #include <archive_entry.h>

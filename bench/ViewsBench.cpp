@@ -4,6 +4,7 @@
 #include "SampleWeek.h"
 #include "alarms/AlarmList.h"
 #include "base/Cp1251.h"
+#include "base/FixedClock.h"
 #include "schedule/WeekChannels.h"
 #include "views/ListingComposer.h"
 
@@ -15,13 +16,10 @@ namespace {
 
 using namespace kanavo;
 
-struct FixedClock : Clock {
-    TDateTime now() const override { return encodeDate(2026, 12, 9) + encodeTime(20, 30); }
-};
-
 struct Week {
     Week() {
         const TDateTime monday = encodeDate(2026, 12, 7);
+        clock.value = monday + 2 + encodeTime(20, 30); // Wednesday evening
         schedule = ScheduleText(makeSampleWeek(monday, kSampleMaxChannels).schedule);
         channels = buildWeekChannels(schedule, settings, std::numeric_limits<int>::max()).channels;
         composer.setWeek({&schedule, monday, &channels});
@@ -73,7 +71,7 @@ void composeMode(benchmark::State& state, int mode, const char* search) {
     std::size_t rows = 0;
     for (auto _ : state) {
         ViewState fresh = view;
-        const Listing listing = w.composer.WriteTV(mode, fresh);
+        const Listing listing = w.composer.WriteTV(static_cast<ViewMode>(mode), fresh);
         rows = listing.rows.size();
         benchmark::DoNotOptimize(rows);
     }

@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev qt6-multimedia-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libarchive-dev          # reference lh5 decoder for the benchmark
+  libcli11-dev            # knvtool's command line
+  libgif-dev              # the sample banner, and the GIF reader of its tests
   xvfb xauth fonts-dejavu-core
   python3 openssl         # the download tests' loopback web servers and their certificate
 )

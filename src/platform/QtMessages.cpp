@@ -27,11 +27,19 @@ void writeUnattended(const std::string& text) {
 
 } // namespace
 
+void QtMessages::uncover() {
+    if (m_covering) {
+        m_covering->close();
+        m_covering = nullptr;
+    }
+}
+
 void QtMessages::showMessage(const std::string& text) {
     if (m_mode == Mode::Unattended) {
         writeUnattended(text);
         return;
     }
+    uncover();
     QMessageBox box(QMessageBox::NoIcon, caption(), fromCp1251(text), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
@@ -42,6 +50,7 @@ bool QtMessages::askYesNo(const std::string& text) {
         writeUnattended(text);
         return false;
     }
+    uncover();
     QMessageBox box(QMessageBox::Question, caption(), fromCp1251(text), QMessageBox::Yes | QMessageBox::No,
                     QApplication::activeWindow());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));

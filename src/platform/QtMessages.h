@@ -6,6 +6,9 @@
 
 #include "base/UserMessages.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <string>
 
 namespace kanavo {
@@ -18,8 +21,15 @@ public:
     void showMessage(const std::string& text) override;
     bool askYesNo(const std::string& text) override;
 
+    // A window kept above all others (the splash) that a box would open under, where the
+    // person could not see it: it closes before the first box opens.
+    void closeBeforeBoxes(QWidget* window) { m_covering = window; }
+
 private:
+    void uncover();
+
     Mode m_mode;
+    QPointer<QWidget> m_covering;
 };
 
 } // namespace kanavo

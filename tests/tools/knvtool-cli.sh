@@ -25,6 +25,22 @@ cmp week.knv again.knv || fail "unpack then pack changed the file"
 "$knvtool" lh5-decode knv.lh5 knv.out
 cmp out/KNV.txt knv.out || fail "lh5-encode then lh5-decode changed the bytes"
 
+# A banner address from a downloaded file may hold control characters and backslashes:
+# they show escaped, one stream a line, and what unpack shows packs back to the same bytes.
+printf 'GIF89a' > tiny.gif
+# The address given to pack: raw TAB, CR, LF, ESC and U+0098, then the escapes \\ and \0.
+"$knvtool" pack --week 07.12.2026 --schedule out/KNV.txt --banner $'http://x/\t\r\n\e[2J\xc2\x98''\\\0z=tiny.gif' \
+    -o names.knv
+expected='http://x/\t\r\n\x1b[2J\x98\\\0z'
+[ "$("$knvtool" info names.knv | grep -v '^KNV' | tail -n +4)" = "$expected"$'\t6' ] ||
+    fail "stream name not escaped: $("$knvtool" info names.knv | od -c | head)"
+[ "$("$knvtool" unpack names.knv names | grep -v '^KNV' | cut -f1)" = "$expected" ] || fail "unpack: names not escaped"
+"$knvtool" pack --week 07.12.2026 --schedule names/KNV.txt --banner "$expected=tiny.gif" -o names-again.knv
+cmp names.knv names-again.knv || fail "an escaped address did not pack back to its bytes"
+if "$knvtool" pack --week 07.12.2026 --schedule out/KNV.txt --banner 'http://x/\q=tiny.gif' -o x.knv 2> err.txt; then
+    fail "an unknown escape was accepted"
+fi
+
 # Broken input: one line on stderr, exit code 1, no crash.
 head -c 100 week.knv > broken.knv
 if "$knvtool" info broken.knv 2> err.txt; then fail "a truncated file was accepted"; fi

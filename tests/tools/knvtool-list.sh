@@ -20,7 +20,8 @@ printf '%s\r\n' '[CANALS]' '1 Первый' '2 Второй' '3 Третий' '[
     '[Первый0]' '(06:00 Утро' ')23:30 Фильм' '*01:10 Ночь' '(01:30 конец' \
     '[Первый1]' '(06:00 Вторник' ')23:30 Ночной фильм' '*02:30 Поздний сериал' '(03:30 Ночные новости' '(05:00 конец' \
     '[Второй1]' '(09:00 Новости спорта' '(10:00 Спорт' '(11:00 конец' \
-    '[Третий1]' ',07:00 Вечерние новости. Спорт' '(09:30 конец' > schedule.txt
+    '[Третий1]' ',07:00 Вечерние новости. Спорт' '(09:30 конец' \
+    '[Второй2]' $'(10:00 Кино\t«Ночь»\e[0m\\' '(12:00 конец' > schedule.txt
 "$knvtool" pack --week 07.12.2026 --schedule schedule.txt --banner "${banner%%$'\t'*}=sample/${banner#*$'\t'}" -o week.knv
 
 T=$'\t'
@@ -70,6 +71,10 @@ expect "channel week of the second channel" "Программа передач �
 expect "a day mode names its day" "Программа передач канала Первый на вторник, 08.12.2026 года." \
     "$("$knvtool" list week.knv --mode 1 | head -1)"
 if "$knvtool" list week.knv --mode 1 --day 2 2> err.txt; then fail "a day mode for another day was accepted"; fi
+
+# A title from the file shows its TAB, escape code and backslash escaped, in its own column.
+expect "control characters in a title" 'Кино\t«Ночь»\x1b[0m\\' \
+    "$("$knvtool" list week.knv --mode 2 --channel Второй | sed -n 2p | cut -f6)"
 
 if "$knvtool" list week.knv --now 'tomorrow' 2> err.txt; then fail "a bad --now was accepted"; fi
 grep -q -- '--now' err.txt || fail "unexpected error: $(cat err.txt)"

@@ -34,8 +34,10 @@ done
 [ "$(ls home/TV | wc -l)" -eq 5 ] || fail "--delete-old kept the trimmed files: $(ls home/TV)"
 [ ! -e home/TV/02.11.2026.knv ] && [ ! -e home/TV/09.11.2026.knv ] || fail "the wrong files were deleted"
 
-# A broken newest week is reported and left on the disk; the one before it opens.
-head -c 200 home/TV/14.12.2026.knv > broken && mv broken home/TV/14.12.2026.knv
+# A broken newest week is reported and left on the disk; the one before it opens. It is cut
+# inside its container's size field: a cut further on can leave a directory whose missing
+# bytes expand as zeros, and such a week opens or not by its random banner pick.
+head -c 40 home/TV/14.12.2026.knv > broken && mv broken home/TV/14.12.2026.knv
 out=$("$knvtool" weeks home "${settings[@]}" --today 01.03.2027 2> err.txt)
 grep -q "Невозможно открыть файл $work/home/TV/14.12.2026.knv" err.txt || fail "no message: $(cat err.txt)"
 grep -q $'^07.12.2026 - 13.12.2026\t.*\t\\*$' <<<"$out" || fail "the week before the broken one: $out"

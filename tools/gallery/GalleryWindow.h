@@ -3,7 +3,7 @@
 // artwork and the default skin's colours, for looking at them side by side.
 
 #include "ImageList.h"
-#include "base/Clock.h"
+#include "base/FixedClock.h"
 
 #include <QList>
 #include <QPixmap>
@@ -31,11 +31,6 @@ public:
     QPixmap screenshot();
 
 private:
-    struct FixedClock : Clock {
-        TDateTime value = 0;
-        TDateTime now() const override { return value; }
-    };
-
     TTarnScinPanel* addPanel(const QRect& geometry);
     void addButtonRow(int top, const QString& caption, int state);
     void addListing(const QRect& geometry);

@@ -2,13 +2,15 @@
 #include "BannerFileName.h"
 #include "CommandLine.h"
 #include "Commands.h"
+#include "TerminalText.h"
 
 #include "base/Cp1251.h"
 #include "schedule/WeeklyFile.h"
+#include "weekwriter/WeeklyFileWriter.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace kanavo::knvtool {
 namespace {
@@ -35,29 +37,23 @@ std::string utf8Text(const std::vector<std::uint8_t>& cp1251Bytes) {
 
 } // namespace
 
-int runInfo(int argc, char** argv) {
-    Arguments args(argc, argv, {});
-    const auto key = args.take("--key");
-    const auto files = args.positional(1, "knvtool info FILE.knv [--key KEY]");
+int runInfo(const WeekFileOptions& options) {
     TQuorStreams streams;
-    const std::string caption = loadWeek(files[0], key, streams);
-    std::cout << cp1251::toUtf8(caption) << "\n"
+    const std::string caption = loadWeek(options.file, options.key, streams);
+    std::cout << terminalText(caption) << "\n"
               << "compressed: " << (streams.Compressed ? "yes" : "no") << "\n"
               << "encrypted: " << (streams.Encrypted ? "yes" : "no") << "\n";
     for (int i = 0; i < streams.Count(); ++i) {
-        std::cout << cp1251::toUtf8(streams.Names(i)) << "\t" << streamBytes(streams, streams.Names(i)).size()
+        std::cout << terminalText(streams.Names(i)) << "\t" << streamBytes(streams, streams.Names(i)).size()
                   << "\n";
     }
     return 0;
 }
 
-int runUnpack(int argc, char** argv) {
-    Arguments args(argc, argv, {});
-    const auto key = args.take("--key");
-    const auto paths = args.positional(2, "knvtool unpack FILE.knv DIR [--key KEY]");
+int runUnpack(const UnpackOptions& options) {
     TQuorStreams streams;
-    loadWeek(paths[0], key, streams);
-    const std::filesystem::path dir = paths[1];
+    loadWeek(options.file, options.key, streams);
+    const std::filesystem::path dir = options.dir;
     std::error_code error;
     std::filesystem::create_directories(dir, error);
     if (error) {
@@ -76,49 +72,37 @@ int runUnpack(int argc, char** argv) {
         const std::string fileName = bannerFileName(++bannerNumber, name);
         writeFile(dir / fileName, data);
         // The address, then the file: what `pack --banner ADDRESS=FILE` takes back.
-        std::cout << cp1251::toUtf8(name) << "\t" << fileName << "\n";
+        std::cout << terminalText(name) << "\t" << fileName << "\n";
     }
     return 0;
 }
 
-int runPack(int argc, char** argv) {
-    static const char* usage =
-        "knvtool pack --week DD.MM.YYYY --schedule TEXT [--banner URL=FILE.gif]... [--store] -o OUT.knv";
-    Arguments args(argc, argv, {"--store"});
-    const auto week = args.take("--week");
-    const auto schedulePath = args.take("--schedule");
-    const auto output = args.take("-o");
-    const auto bannerArgs = args.takeAll("--banner");
-    const bool store = args.takeFlag("--store");
-    args.positional(0, usage);
-    if (!week || !schedulePath || !output) {
-        throw CommandError(std::string("usage: ") + usage);
-    }
-    if (bannerArgs.empty()) {
+int runPack(const PackOptions& options) {
+    if (options.banners.empty()) {
         throw CommandError("at least one --banner is needed: a week without a banner does not open");
     }
-    const double monday = parseMonday(*week);
+    const double monday = parseMonday(options.week);
 
     WeekContent content;
-    const auto scheduleBytes = readFile(*schedulePath);
+    const auto scheduleBytes = readFile(options.schedule);
     std::string schedule(scheduleBytes.begin(), scheduleBytes.end());
     if (schedule.starts_with("\xEF\xBB\xBF")) {
         schedule.erase(0, 3);
     }
-    content.schedule = toCp1251(schedule, *schedulePath);
-    for (const std::string& banner : bannerArgs) {
+    content.schedule = toCp1251(schedule, options.schedule);
+    for (const std::string& banner : options.banners) {
         // Addresses may hold "=" themselves; file names rarely do.
         const std::size_t split = banner.rfind('=');
         if (split == std::string::npos || split == 0 || split + 1 == banner.size()) {
             throw CommandError("--banner takes URL=FILE.gif, not " + banner);
         }
-        const std::string address = toCp1251(banner.substr(0, split), "banner address");
+        const std::string address = fromTerminalText(banner.substr(0, split), "banner address");
         if (cp1251::equalsIgnoreCase(address, kScheduleStreamName)) {
             throw CommandError("a banner address cannot be \"KNV\", the schedule's own name");
         }
         content.banners.push_back({address, readFile(banner.substr(split + 1))});
     }
-    writeFile(*output, writeWeeklyFile(monday, content, store));
+    writeFile(options.output, writeWeeklyFile(monday, content, options.store));
     return 0;
 }
 

@@ -2,6 +2,7 @@
 // them at start in DIR/TV.
 #include "CommandLine.h"
 #include "Commands.h"
+#include "TerminalText.h"
 
 #include "base/Cp1251.h"
 #include "base/ProgramDir.h"
@@ -29,28 +30,19 @@ public:
 
 } // namespace
 
-int runWeeks(int argc, char** argv) {
-    static const char* usage =
-        "knvtool weeks DIR [--config FILE] [--today DD.MM.YYYY] [--logos N] [--delete-old]";
-    Arguments args(argc, argv, {"--delete-old"});
-    const auto config = args.take("--config");
-    const auto todayText = args.take("--today");
-    const auto logosText = args.take("--logos");
-    const bool deleteOld = args.takeFlag("--delete-old");
-    const auto dirs = args.positional(1, usage);
-
+int runWeeks(const WeeksOptions& options) {
     TDateTime now = localNow();
-    if (todayText) {
-        const auto day = parseDate(*todayText);
+    if (options.today) {
+        const auto day = parseDate(*options.today);
         if (!day) {
-            throw CommandError("--today takes a date in the form DD.MM.YYYY, not " + *todayText);
+            throw CommandError("--today takes a date in the form DD.MM.YYYY, not " + *options.today);
         }
         now = *day;
     }
     // Read only: channels met here are added to this copy and never saved.
     ConfigOption option;
-    if (config) {
-        option.file = *config;
+    if (options.config) {
+        option.file = *options.config;
     }
     Settings settings = loadSettingsFile(settingsPath(option), LoadEnvironment{now, 0, 0});
 
@@ -58,22 +50,20 @@ int runWeeks(int argc, char** argv) {
     WeekServices services;
     services.messages = &messages;
     services.now = [now] { return now; };
-    services.mayDeleteOld = deleteOld;
-    WeekLibrary library(programDir(HomeOption{std::filesystem::path(dirs[0]), {}}, nullptr), settings,
+    services.mayDeleteOld = options.deleteOld;
+    WeekLibrary library(programDir(HomeOption{std::filesystem::path(options.dir)}, nullptr), settings,
                         services);
-    if (logosText) {
-        library.setLogoCount(parseNumber(*logosText, "--logos", 0, std::numeric_limits<int>::max()));
-    }
+    library.setLogoCount(options.logos);
     if (!library.FindKNVFile()) {
         return 1;
     }
     for (const WeekItem& item : library.menu().items()) {
-        std::cout << cp1251::toUtf8(item.caption) << "\t" << item.hint() << "\t" << (item.checked ? "*" : "")
+        std::cout << terminalText(item.caption) << "\t" << item.hint() << "\t" << (item.checked ? "*" : "")
                   << "\n";
     }
     std::cout << "\n";
     for (const WeekChannel& channel : library.WeekChannels()) {
-        std::cout << channel.tag << "\t" << channel.logo << "\t" << cp1251::toUtf8(channel.name) << "\n";
+        std::cout << channel.tag << "\t" << channel.logo << "\t" << terminalText(channel.name) << "\n";
     }
     return 0;
 }

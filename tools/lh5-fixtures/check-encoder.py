@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Development check of our lh5 encoder against a decoder we did not write (lhasa).
 
-Builds a small driver around lh5Encode from an existing build's kanavo_core, encodes a
+Builds a small driver around lh5Encode from an existing build's kanavo_weekwriter, encodes a
 set of inputs (and any files named on the command line), wraps each bit stream into a
 level-0 and a level-2 .lzh archive and asks lhasa to expand them. lhasa checks the data
 CRC; we also compare the bytes. Needs: Debian packages lhasa and g++.
@@ -25,7 +25,7 @@ import samples  # noqa: E402
 REPO = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 
 DRIVER = r"""
-#include "schedule/Lh5Encoder.h"
+#include "weekwriter/Lh5Encoder.h"
 #include <cstdio>
 #include <iterator>
 #include <vector>
@@ -39,14 +39,14 @@ int main() {
 
 
 def build_driver(build_dir: str, work: str) -> str:
-    library = os.path.join(build_dir, "src", "core", "libkanavo_core.a")
+    library = os.path.join(build_dir, "src", "weekwriter", "libkanavo_weekwriter.a")
     if not os.path.exists(library):
-        sys.exit("no %s; build the kanavo_core target first" % library)
+        sys.exit("no %s; build the kanavo_weekwriter target first" % library)
     source = os.path.join(work, "encode.cpp")
     binary = os.path.join(work, "encode")
     with open(source, "w") as f:
         f.write(DRIVER)
-    subprocess.run(["g++", "-std=c++20", "-O2", "-I", os.path.join(REPO, "src", "core"), source, library,
+    subprocess.run(["g++", "-std=c++20", "-O2", "-I", os.path.join(REPO, "src"), source, library,
                     "-o", binary], check=True)
     return binary
 
@@ -72,7 +72,7 @@ def check(name: str, data: bytes, encoder: str, work: str) -> bool:
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--build", default="/work/build-lh5", help="build directory holding kanavo_core")
+    parser.add_argument("--build", default="/work/build-lh5", help="build directory holding kanavo_weekwriter")
     parser.add_argument("files", nargs="*")
     args = parser.parse_args()
 

@@ -26,13 +26,9 @@ int alarmCount(const Settings& settings) {
 }
 
 void AlarmSort(Settings& settings) {
-    for (int i = alarmCount(settings); i >= 2; --i) {
-        if (at(settings, i).Time < at(settings, i - 1).Time) {
-            at(settings, 0) = std::move(at(settings, i));
-            at(settings, i) = std::move(at(settings, i - 1));
-            at(settings, i - 1) = std::move(at(settings, 0));
-        }
-    }
+    const auto first = settings.Alarms.begin() + 1;
+    std::stable_sort(first, first + alarmCount(settings),
+                     [](const TAlarmEntry& a, const TAlarmEntry& b) { return a.Time < b.Time; });
 }
 
 bool AlarmDelete(Settings& settings, int index) {
@@ -71,10 +67,12 @@ int findAlarm(const Settings& settings, std::string_view canal, TDateTime time) 
     return 0;
 }
 
-int findAlarmByDescription(const Settings& settings, TDateTime time, std::string_view description) {
+int findAlarm(const Settings& settings, std::string_view canal, TDateTime time,
+              std::string_view description) {
     const int count = alarmCount(settings);
     for (int i = 1; i <= count; ++i) {
-        if (at(settings, i).Time == time && at(settings, i).Description == description) {
+        const TAlarmEntry& entry = at(settings, i);
+        if (entry.Time == time && entry.Canal == canal && entry.Description == description) {
             return i;
         }
     }
@@ -86,16 +84,7 @@ TDateTime alarmMoment(TDateTime time, int leadMinutes) {
         return time;
     }
     const DayAndTime parts = splitDateTime(time);
-    long long ms =
-        parts.day * kMillisecondsPerDay + parts.milliseconds - leadMinutes * kMillisecondsPerMinute;
-    // Floor division, so that a moment before midnight is the evening of the day before.
-    long long day = ms / kMillisecondsPerDay;
-    ms %= kMillisecondsPerDay;
-    if (ms < 0) {
-        ms += kMillisecondsPerDay;
-        --day;
-    }
-    return joinDateTime(day, ms);
+    return joinDateTime(parts.day, parts.milliseconds - leadMinutes * kMillisecondsPerMinute);
 }
 
 int dueAlarm(const Settings& settings, TDateTime now) {

@@ -16,9 +16,8 @@ namespace kanavo {
 // AlarmCount held to 0 .. AlarmCapacity, so a damaged count never reads past the table.
 int alarmCount(const Settings& settings);
 
-// One backward pass of adjacent exchanges from the end to entry 2, through slot 0, and
-// no more: an entry appended to an ordered list lands after the entries of its time;
-// after several appends only the earliest of them is sure to reach its place.
+// Puts entries 1 .. AlarmCount in time order; entries of equal times keep their order, so
+// an appended entry lands after the entries of its time.
 void AlarmSort(Settings& settings);
 
 // Removes entry `index` (1 .. AlarmCount); the entries after it move down by one.
@@ -34,8 +33,9 @@ void AlarmClear(Settings& settings);
 // The first entry (1 .. AlarmCount) with this channel and time, 0 for none. This is how a
 // bell mark and an auto-alarm duplicate are recognised.
 int findAlarm(const Settings& settings, std::string_view canal, TDateTime time);
-// The first entry with this time and programme text, 0 for none ("Удалить текущую").
-int findAlarmByDescription(const Settings& settings, TDateTime time, std::string_view description);
+// The first entry with this channel, time and programme text, 0 for none: the reminder a
+// row of an alarm list shows ("Удалить текущую").
+int findAlarm(const Settings& settings, std::string_view canal, TDateTime time, std::string_view description);
 
 // The moment the reminder of `entry` is due: its Time less `leadMinutes`, reckoned in
 // whole milliseconds so that it comes out exact also across midnight.

@@ -62,7 +62,7 @@ int MenuAutoAlarmApplyClick(const AutoAlarmWeek& week, Settings& settings, TDate
             // listing shows, at the start it shows, with its bell.
             const bool found = forEachDatedProgramme(
                 text, channel.name, day, week.WeekStart, day, channelShift(settings, channel.name),
-                MidnightRule::CarryOn, false, [&](const DatedProgramme& programme) {
+                [&](const DatedProgramme& programme) {
                     const std::string& line = text[programme.entry->line];
                     // A type code outside the fifteen types would not fit an entry's type
                     // (below "(" it is negative), and the listing never shows such a line.

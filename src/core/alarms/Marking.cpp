@@ -15,19 +15,20 @@ std::string cut(std::string_view text) {
 
 // A row's type as an entry keeps it: a byte 0..14, 14 standing for none.
 std::uint8_t entryTypeOf(int imageIndex4) {
-    return static_cast<std::uint8_t>(imageIndex4 >= 0 && imageIndex4 < ProgrammeTypeCount ? imageIndex4 : 14);
+    return static_cast<std::uint8_t>(imageIndex4 >= 0 && imageIndex4 < kProgrammeTypeCount ? imageIndex4
+                                                                                           : 14);
 }
 
 } // namespace
 
-ListingKind listingKind(int mode) {
+ListingKind listingKind(ViewMode mode) {
     switch (mode) {
-    case 8:
+    case ViewMode::Now:
         return ListingKind::Now;
-    case 11:
+    case ViewMode::Search:
         return ListingKind::Search;
-    case 12:
-    case 13:
+    case ViewMode::AllAlarms:
+    case ViewMode::TodayAlarms:
         return ListingKind::AlarmList;
     default:
         return ListingKind::Other;

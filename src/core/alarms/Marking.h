@@ -32,7 +32,7 @@ enum class ListingKind {
     Other,     // the day and week views
 };
 // From the mode composed last (ViewState::currentMode, Listing::mode).
-ListingKind listingKind(int mode);
+ListingKind listingKind(ViewMode mode);
 
 struct MarkingClick {
     ListingKind kind = ListingKind::Other;

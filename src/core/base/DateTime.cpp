@@ -1,35 +1,22 @@
 #include "base/DateTime.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
 namespace kanavo {
 namespace {
 
-// Days from 1970-01-01 to the civil date (proleptic Gregorian).
-constexpr long daysFromCivil(int y, int m, int d) {
-    y -= m <= 2 ? 1 : 0;
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
+// Day 0 of TDateTime.
+constexpr std::chrono::sys_days kEpoch{std::chrono::year{1899} / std::chrono::December / 30};
+
+std::chrono::year_month_day civilDate(int year, int month, int day) {
+    return std::chrono::year{year} / month / day;
 }
 
-CalendarDate civilFromDays(long z) {
-    z += 719468;
-    const long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long doe = z - era * 146097;
-    const long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long mp = (5 * doy + 2) / 153;
-    const int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const int y = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
-    return {y, m, d};
+std::chrono::sys_days dayOf(TDateTime value) {
+    return kEpoch + std::chrono::days{static_cast<long long>(std::floor(value))};
 }
-
-constexpr long kEpochOffset = daysFromCivil(1899, 12, 30);
 
 int digitsValue(std::string_view text, std::size_t from, std::size_t count) {
     int value = 0;
@@ -45,16 +32,16 @@ int digitsValue(std::string_view text, std::size_t from, std::size_t count) {
 } // namespace
 
 bool isValidDate(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) {
+    // The calendar types keep only the low bits of an out-of-range field, so the ranges
+    // are checked before they are built.
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31) {
         return false;
     }
-    static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
+    return civilDate(year, month, day).ok();
 }
 
 TDateTime encodeDate(int year, int month, int day) {
-    return static_cast<double>(daysFromCivil(year, month, day) - kEpochOffset);
+    return static_cast<double>((std::chrono::sys_days{civilDate(year, month, day)} - kEpoch).count());
 }
 
 std::optional<TDateTime> tryEncodeDate(int year, int month, int day) {
@@ -65,7 +52,9 @@ std::optional<TDateTime> tryEncodeDate(int year, int month, int day) {
 }
 
 CalendarDate decodeDate(TDateTime value) {
-    return civilFromDays(static_cast<long>(std::floor(value)) + kEpochOffset);
+    const std::chrono::year_month_day date{dayOf(value)};
+    return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day()))};
 }
 
 double encodeTime(int hours, int minutes, int seconds, int milliseconds) {
@@ -104,13 +93,20 @@ DayAndTime splitDateTime(TDateTime value) {
 }
 
 TDateTime joinDateTime(long long day, long long milliseconds) {
-    return static_cast<double>(day) + static_cast<double>(milliseconds) / 86400000.0;
+    // Milliseconds outside one day move the date first (flooring, so that a negative count
+    // is the evening before): the same moment then always comes out as the same number.
+    long long carry = milliseconds / kMillisecondsPerDay;
+    milliseconds %= kMillisecondsPerDay;
+    if (milliseconds < 0) {
+        milliseconds += kMillisecondsPerDay;
+        --carry;
+    }
+    return static_cast<double>(day + carry) + static_cast<double>(milliseconds) / 86400000.0;
 }
 
 int dayOfWeek(TDateTime value) {
-    // Day 0, 30.12.1899, was a Saturday.
-    const long long day = static_cast<long long>(std::floor(value));
-    return static_cast<int>(((day + 5) % 7 + 7) % 7);
+    // ISO weekdays run from Monday 1 to Sunday 7.
+    return static_cast<int>(std::chrono::weekday{dayOf(value)}.iso_encoding()) - 1;
 }
 
 std::string formatDateTimeMinutes(TDateTime value) {

@@ -36,6 +36,7 @@ struct DayAndTime {
 inline constexpr long long kMillisecondsPerDay = 86400000LL;
 DayAndTime splitDateTime(TDateTime value);
 // day + milliseconds / 86 400 000, the one way a moment is put together from its parts.
+// Milliseconds below 0 or of a day and more count into the days before or after.
 TDateTime joinDateTime(long long day, long long milliseconds);
 // The weekday of the value's date, Monday 0 .. Sunday 6.
 int dayOfWeek(TDateTime value);

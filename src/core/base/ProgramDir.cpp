@@ -1,7 +1,5 @@
 #include "base/ProgramDir.h"
 
-#include "base/PathOption.h"
-
 #include <string_view>
 #include <system_error>
 
@@ -20,11 +18,6 @@ std::filesystem::path absoluteOrSelf(const std::filesystem::path& path) {
 }
 
 } // namespace
-
-HomeOption findHomeOption(std::span<const char* const> arguments) {
-    PathOption found = findPathOption(arguments, "--home", "folder name");
-    return {std::move(found.path), std::move(found.error)};
-}
 
 std::filesystem::path executableFolder(const char* argv0) {
     std::error_code error;

@@ -5,18 +5,13 @@
 
 #include <filesystem>
 #include <optional>
-#include <span>
-#include <string>
 
 namespace kanavo {
 
-// "--home DIR" or "--home=DIR" among the arguments after the program name (the last one
-// wins; "--" ends the options).
+// The folder "--home DIR" names, if the command line names one.
 struct HomeOption {
     std::optional<std::filesystem::path> folder;
-    std::string error; // set when the option has no folder name
 };
-HomeOption findHomeOption(std::span<const char* const> arguments);
 
 // The running executable's folder, absolute. Falls back to the folder of `argv0`, and to
 // the working folder when neither can be told.

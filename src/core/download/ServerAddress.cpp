@@ -1,7 +1,5 @@
 #include "download/ServerAddress.h"
 
-#include "base/PathOption.h"
-
 #include <algorithm>
 
 namespace kanavo {
@@ -52,20 +50,6 @@ bool neverResolves(std::string_view host) {
         name.pop_back();
     }
     return name == "invalid" || name.ends_with(".invalid");
-}
-
-ServerOption findServerOption(std::span<const char* const> arguments) {
-    TextOption text = findTextOption(arguments, "--server", "web address");
-    ServerOption found;
-    found.error = std::move(text.error);
-    if (text.value && found.error.empty()) {
-        if (isServerAddress(*text.value)) {
-            found.address = std::move(text.value);
-        } else {
-            found.error = "--server takes a web address starting with http:// or https://";
-        }
-    }
-    return found;
 }
 
 } // namespace kanavo

@@ -31,12 +31,4 @@ bool isServerAddress(std::string_view text);
 // server answers; such a lookup is refused on the spot instead of being sent out.
 bool neverResolves(std::string_view host);
 
-struct ServerOption {
-    std::optional<std::string> address;
-    std::string error; // set when the option has no value or the value is not an address
-};
-
-// "--server URL" or "--server=URL" among the arguments after the program name.
-ServerOption findServerOption(std::span<const char* const> arguments);
-
 } // namespace kanavo

@@ -10,15 +10,6 @@
 
 namespace kanavo {
 
-// How a programme that runs past midnight is dated.
-enum class MidnightRule {
-    // Its end is on the next date, and so is everything after it in the section.
-    CarryOn,
-    // The "now" view reads one section against today's date: a programme over midnight
-    // began yesterday when it is the small hours now, else it ends tomorrow.
-    NowView,
-};
-
 struct DatedProgramme {
     const ScheduleEntry* entry;
     TDateTime start;
@@ -27,29 +18,22 @@ struct DatedProgramme {
 
 // Calls `visit` with each programme of `channel`'s section for `day`, dated on `base`
 // moved by `dayOffset` days and by `shiftHours`; false when the week has no such section.
-// `smallHours` matters only to the NowView rule.
+// A programme that starts later in the day than it ends runs past midnight: it ends on
+// the next date, and everything after it in the section lies on that date too.
 template <typename Visit>
 bool forEachDatedProgramme(const ScheduleText& text, std::string_view channel, int day, TDateTime base,
-                           int dayOffset, int shiftHours, MidnightRule rule, bool smallHours, Visit&& visit) {
+                           int dayOffset, int shiftHours, Visit&& visit) {
     const auto section = text.daySection(channel, day);
     if (!section) {
         return false;
     }
     int carry = 0;
     forEachSectionEntry(text, *section, [&](const ScheduleEntry& entry) {
-        TDateTime start = programmeTime(base, entry.startMinutes, dayOffset + carry, shiftHours);
+        const TDateTime start = programmeTime(base, entry.startMinutes, dayOffset + carry, shiftHours);
         TDateTime end = programmeTime(base, entry.endMinutes, dayOffset + carry, shiftHours);
         if (start > end) {
-            if (rule == MidnightRule::NowView) {
-                if (smallHours) {
-                    start -= 1.0;
-                } else {
-                    end += 1.0;
-                }
-            } else {
-                end += 1.0;
-                carry = 1;
-            }
+            end = programmeTime(base, entry.endMinutes, dayOffset + carry + 1, shiftHours);
+            carry = 1;
         }
         visit(DatedProgramme{&entry, start, end});
     });

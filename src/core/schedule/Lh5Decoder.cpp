@@ -17,7 +17,8 @@ constexpr int kMinMatch = 3;
 constexpr int kMaxCodeLength = 16;
 
 // Reads the stream most significant bit first through a left-aligned 64-bit cache.
-// Past the end of the input it supplies zero bits, as the format requires.
+// Past the end of the input it supplies zero bits, so that reading ahead is always safe,
+// and counts them: a decode that consumes one of them has run out of input.
 class BitReader {
 public:
     explicit BitReader(std::span<const std::uint8_t> input)
@@ -44,17 +45,13 @@ public:
                 if (m_p < m_end) {
                     byte = *m_p++;
                 } else {
-                    ++m_padded;
+                    m_paddingBits += 8;
                 }
                 m_cache |= byte << (56 - m_count);
                 m_count += 8;
             }
         }
     }
-
-    // Whether any of the zero bits supplied past the end has been consumed; the cache
-    // ahead of the decoding does not count.
-    bool usedPadding() const { return m_padded * 8 > m_count; }
 
     // The next 16 bits without consuming them; the cache must hold them (see refill).
     std::uint32_t peek16() const { return static_cast<std::uint32_t>(m_cache >> 48); }
@@ -63,6 +60,10 @@ public:
         m_cache <<= n;
         m_count -= n;
     }
+
+    // Whether any bit past the end of the input has been consumed. The padding sits at
+    // the tail of the cache, so it is all still there while it fits in what is cached.
+    bool overran() const { return m_paddingBits > m_count; }
 
     // Consumes and returns the next n bits, 1 <= n <= 16.
     std::uint32_t bits(int n) {
@@ -85,7 +86,7 @@ private:
     const std::uint8_t* m_end;
     std::uint64_t m_cache = 0;
     int m_count = 0;
-    long long m_padded = 0; // zero bytes supplied past the end
+    long long m_paddingBits = 0;
 };
 
 [[noreturn]] void corrupt(Lh5Error error) {
@@ -176,12 +177,13 @@ class Lh5Decoder {
 public:
     explicit Lh5Decoder(std::span<const std::uint8_t> bits) : m_in(bits) {}
 
-    bool usedPadding() const { return m_in.usedPadding(); }
-
     void decode(std::uint8_t* out, std::size_t size) {
         std::size_t o = 0;
         while (o < size) {
             if (m_blockRemaining == 0) {
+                // Checked per block, so that a stream cut short stops before it inflates
+                // its next block out of zero bits.
+                checkInput();
                 readBlockHeader();
             }
             --m_blockRemaining;
@@ -196,9 +198,18 @@ public:
             copyMatch(out, o, distance, length);
             o += length;
         }
+        checkInput();
     }
 
 private:
+    // A stream that ends before the expanded size is reached has lost its end: what zero
+    // bits would decode to is not the file's content.
+    void checkInput() const {
+        if (m_in.overran()) {
+            corrupt(Lh5Error::InputEndsEarly);
+        }
+    }
+
     std::size_t decodeDistance() {
         const int p = m_positions.decode(m_in);
         if (p == 0) {
@@ -338,20 +349,21 @@ const char* lh5ErrorName(Lh5Error error) {
         return "code length above 16 bits";
     case Lh5Error::CodeSpaceNotFilled:
         return "code lengths do not fill the code space";
+    case Lh5Error::InputEndsEarly:
+        return "the bit stream ends before the expanded size";
     }
     return "corrupt";
 }
 
-bool lh5Decode(std::span<const std::uint8_t> bits, std::size_t expandedSize, std::vector<std::uint8_t>& out) {
+void lh5Decode(std::span<const std::uint8_t> bits, std::size_t expandedSize, std::vector<std::uint8_t>& out) {
     if (expandedSize == 0) {
-        return true;
+        return;
     }
     const std::size_t base = out.size();
     out.resize(base + expandedSize);
     try {
         Lh5Decoder decoder(bits);
         decoder.decode(out.data() + base, expandedSize);
-        return !decoder.usedPadding();
     } catch (...) {
         out.resize(base);
         throw;

@@ -17,15 +17,15 @@ enum class Lh5Error {
     ZeroRunPastAlphabet,    // a run of zero lengths runs past the alphabet
     CodeLengthTooLong,      // a code length above 16 bits
     CodeSpaceNotFilled,     // the code lengths do not exactly fill the 16-bit code space
+    InputEndsEarly,         // the bit stream ends before the expanded size is produced
 };
 
 const char* lh5ErrorName(Lh5Error error);
 
-// Decodes `expandedSize` bytes from `bits` and appends them to `out`. Input that ends
-// early is padded with zero bits (as the file format requires). Returns whether the input
-// held every bit the decoding used: false for a stream cut short, whose tail was made up
-// of those zero bits. Throws ECorruptFile("Compressed file is corrupt",
-// lh5ErrorName(reason)) on an inconsistent table.
-bool lh5Decode(std::span<const std::uint8_t> bits, std::size_t expandedSize, std::vector<std::uint8_t>& out);
+// Decodes `expandedSize` bytes from `bits` and appends them to `out`. Throws
+// ECorruptFile("Compressed file is corrupt", lh5ErrorName(reason)) on an inconsistent
+// table, and when the bit stream ends before `expandedSize` bytes are decoded (a file cut
+// short); `out` is then as it was.
+void lh5Decode(std::span<const std::uint8_t> bits, std::size_t expandedSize, std::vector<std::uint8_t>& out);
 
 } // namespace kanavo

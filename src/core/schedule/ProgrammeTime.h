@@ -8,9 +8,8 @@
 namespace kanavo {
 
 // The time of day `minutesOfDay` on the date `base` (a midnight) moved by `dayOffset`
-// days, then by `shiftHours` hours. A shift that takes an early time below midnight
-// wraps to the late evening of the same date; one that takes a late time past midnight
-// lands on the next date.
+// days, then by `shiftHours` hours, across midnight either way: 06:00 shifted by -8 is
+// 22:00 of the date before.
 TDateTime programmeTime(TDateTime base, int minutesOfDay, int dayOffset, int shiftHours);
 
 } // namespace kanavo

@@ -10,10 +10,6 @@
 namespace kanavo {
 namespace {
 
-constexpr std::uint8_t kCompressedFlag = '&';
-constexpr std::uint8_t kEncryptedFlag = '*';
-constexpr std::uint8_t kFlagOff = ' ';
-
 bool startsWithSignature(const MemoryStream& stream) {
     const auto bytes = stream.bytes();
     return bytes.size() >= ContainerSignature.size() &&
@@ -30,14 +26,6 @@ std::uint32_t readUint(MemoryStream& stream, std::size_t width) {
     return value;
 }
 
-void writeUint(MemoryStream& stream, std::uint32_t value, std::size_t width) {
-    std::uint8_t bytes[4];
-    for (std::size_t i = 0; i < width; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(value >> (8 * i));
-    }
-    stream.write(bytes, width);
-}
-
 } // namespace
 
 std::vector<TQuorStreams::Entry>::const_iterator TQuorStreams::lowerBound(std::string_view name) const {
@@ -49,14 +37,6 @@ std::vector<TQuorStreams::Entry>::const_iterator TQuorStreams::lowerBound(std::s
 const TQuorStreams::Entry* TQuorStreams::find(std::string_view name) const {
     const auto it = lowerBound(name);
     return it != m_entries.end() && cp1251::equalsIgnoreCase(it->name, name) ? &*it : nullptr;
-}
-
-void TQuorStreams::insertIfAbsent(std::string name, std::vector<std::uint8_t> data) {
-    const auto it = lowerBound(name);
-    if (it != m_entries.end() && cp1251::equalsIgnoreCase(it->name, name)) {
-        return;
-    }
-    m_entries.insert(it, Entry{std::move(name), std::move(data)});
 }
 
 void TQuorStreams::corrupt(const std::string& why) {
@@ -92,16 +72,18 @@ void TQuorStreams::LoadFromStream(MemoryStream& source) {
     }
     payload.setPosition(0);
     MemoryStream directory;
-    bool endedEarly = false;
     if (compressed) {
         try {
-            endedEarly = !DecompressStream(payload, directory);
+            DecompressStream(payload, directory);
         } catch (const ECorruptFile& e) {
             corrupt(std::string(e.what()) + ": " + e.detail());
         } catch (const std::exception& e) {
             corrupt(std::string("cannot expand: ") + e.what());
         }
     } else {
+        if (payload.size() > kMaxExpandedSize) {
+            corrupt("stored directory above the limit");
+        }
         directory = std::move(payload);
     }
     if (!startsWithSignature(directory)) {
@@ -111,30 +93,52 @@ void TQuorStreams::LoadFromStream(MemoryStream& source) {
     Key = std::move(workingKey);
     Compressed = compressed;
     Encrypted = encrypted;
-    EndedEarly = endedEarly;
 }
 
 void TQuorStreams::readDirectory(MemoryStream& directory) {
-    Clear();
     directory.setPosition(ContainerSignature.size());
     const auto count = static_cast<std::int32_t>(readUint(directory, 4));
-    // The count is not trusted for any allocation: entries are read until it is reached
-    // or the data runs out.
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::string name(readUint(directory, 2), '\0');
-        directory.readBuffer(name.data(), name.size());
-        const auto size = static_cast<std::int32_t>(readUint(directory, 4));
-        if (size < 0) {
-            corrupt("negative entry size");
-        }
-        std::vector<std::uint8_t> data(static_cast<std::size_t>(
-            std::min<std::size_t>(static_cast<std::size_t>(size), directory.size() - directory.position())));
-        if (data.size() < static_cast<std::size_t>(size)) {
-            throw EStreamError();
-        }
-        directory.readBuffer(data.data(), data.size());
-        insertIfAbsent(std::move(name), std::move(data));
+    if (count > kMaxContainerStreams) {
+        corrupt("more streams than a weekly file holds");
     }
+    Clear();
+    // Entries are gathered in file order and put in name order once at the end, so that
+    // no order of names costs more than a sort. Entries read before a fault are kept.
+    std::vector<Entry> read;
+    try {
+        for (std::int32_t i = 0; i < count; ++i) {
+            std::string name(readUint(directory, 2), '\0');
+            directory.readBuffer(name.data(), name.size());
+            const auto size = static_cast<std::int32_t>(readUint(directory, 4));
+            if (size < 0) {
+                corrupt("negative entry size");
+            }
+            // The size is not trusted for an allocation before the data is seen to be there.
+            if (static_cast<std::size_t>(size) > directory.size() - directory.position()) {
+                throw EStreamError();
+            }
+            std::vector<std::uint8_t> data(static_cast<std::size_t>(size));
+            directory.readBuffer(data.data(), data.size());
+            read.push_back(Entry{std::move(name), std::move(data)});
+        }
+    } catch (...) {
+        adoptInFileOrder(std::move(read));
+        throw;
+    }
+    adoptInFileOrder(std::move(read));
+}
+
+void TQuorStreams::adoptInFileOrder(std::vector<Entry> entries) {
+    const auto byName = [](const Entry& a, const Entry& b) {
+        return cp1251::compareIgnoreCase(a.name, b.name) < 0;
+    };
+    std::stable_sort(entries.begin(), entries.end(), byName);
+    // Of a name given twice the first stays: stable sorting kept it ahead of the others.
+    entries.erase(
+        std::unique(entries.begin(), entries.end(),
+                    [](const Entry& a, const Entry& b) { return cp1251::equalsIgnoreCase(a.name, b.name); }),
+        entries.end());
+    m_entries = std::move(entries);
 }
 
 void TQuorStreams::GetStream(std::string_view name, MemoryStream& dest) const {
@@ -166,44 +170,6 @@ const std::string& TQuorStreams::Names(int index) const {
         throw EListError(index);
     }
     return m_entries[static_cast<std::size_t>(index)].name;
-}
-
-void TQuorStreams::AddStream(std::string_view name, std::vector<std::uint8_t> data) {
-    const auto it = lowerBound(name);
-    if (it != m_entries.end() && cp1251::equalsIgnoreCase(it->name, name)) {
-        m_entries[static_cast<std::size_t>(it - m_entries.begin())].data = std::move(data);
-        return;
-    }
-    m_entries.insert(it, Entry{std::string(name), std::move(data)});
-}
-
-void TQuorStreams::SaveToStream(MemoryStream& dest) const {
-    MemoryStream directory;
-    directory.write(ContainerSignature.data(), ContainerSignature.size());
-    writeUint(directory, static_cast<std::uint32_t>(m_entries.size()), 4);
-    for (const Entry& entry : m_entries) {
-        if (entry.name.size() > 0xFFFF || entry.data.size() > 0x7FFFFFFF) {
-            throw std::length_error("entry too large for a container");
-        }
-        writeUint(directory, static_cast<std::uint32_t>(entry.name.size()), 2);
-        directory.write(entry.name.data(), entry.name.size());
-        writeUint(directory, static_cast<std::uint32_t>(entry.data.size()), 4);
-        directory.write(entry.data);
-    }
-    MemoryStream payload;
-    if (Compressed) {
-        directory.setPosition(0);
-        CompressStream(directory, payload);
-    } else {
-        payload = std::move(directory);
-    }
-    if (Encrypted) {
-        EncryptStream(payload, Key);
-    }
-    const std::uint8_t flags[2] = {Compressed ? kCompressedFlag : kFlagOff,
-                                   Encrypted ? kEncryptedFlag : kFlagOff};
-    dest.write(flags, 2);
-    dest.write(payload.bytes());
 }
 
 std::vector<std::uint8_t> streamBytes(const TQuorStreams& streams, std::string_view name) {

@@ -1,6 +1,6 @@
 #pragma once
 // TQuorStreams: a set of named byte streams read from one container, the form in which a
-// weekly file carries its schedule and banners.
+// weekly file carries its schedule and banners. The week writer's ContainerWriter makes them.
 //
 // Container: a compression flag byte ('&' = lh5-compressed), a cipher flag byte ('*' =
 // Blowfish-enciphered; blank is "off" for both), then the payload. The payload, deciphered
@@ -20,27 +20,32 @@
 namespace kanavo {
 
 inline constexpr std::array<std::uint8_t, 8> ContainerSignature = {1, 2, 3, 4, 5, 6, 7, 8};
+inline constexpr std::uint8_t kCompressedFlag = '&';
+inline constexpr std::uint8_t kEncryptedFlag = '*';
+inline constexpr std::uint8_t kFlagOff = ' ';
+
+// A weekly file holds a schedule and a few banners; a directory that claims more streams
+// than this is refused as corrupt before anything is read.
+inline constexpr std::int32_t kMaxContainerStreams = 10000;
 
 class TQuorStreams {
 public:
     using TOnAskForKey = std::function<std::string(TQuorStreams& sender)>;
     using TNotifyEvent = std::function<void(TQuorStreams& sender)>;
 
+    // How the container last loaded was stored, and the key that opened it.
     bool Compressed = true;
     bool Encrypted = false;
-    // Set by a load whose compressed payload ended before its expansion did. The missing
-    // bits were read as zeros, as the format reads them, so the entries may end in bytes
-    // that were never in the file. Only a reader that can fetch the file again (the
-    // download) refuses such a container.
-    bool EndedEarly = false;
     std::string Key;
     TOnAskForKey OnAskForKey;
     TNotifyEvent OnCorrupt;
 
     // Replaces the content with the container read from `source`, starting at its position
-    // 0 wherever it stands. A container that fails its checks fires OnCorrupt and throws
-    // ECorruptFile("File is corrupt."), leaving the entries, flags and Key as they were.
-    // Entry data cut short throws EStreamError after the entries read before it were kept.
+    // 0 wherever it stands. A container that fails its checks (among them a directory
+    // above kMaxExpandedSize or with more than kMaxContainerStreams entries) fires
+    // OnCorrupt and throws ECorruptFile("File is corrupt."), leaving the entries, flags and
+    // Key as they were. Entry data cut short throws EStreamError after the entries read
+    // before it were kept.
     void LoadFromStream(MemoryStream& source);
 
     // Appends the named entry's content at dest's position (nothing when there is no such
@@ -53,11 +58,6 @@ public:
     // The name of the index-th entry in name order; EListError outside 0..Count-1.
     const std::string& Names(int index) const;
 
-    // For writers: adds an entry, or replaces the content of the entry of that name.
-    void AddStream(std::string_view name, std::vector<std::uint8_t> data);
-    // Writes the container, compressing and enciphering as Compressed and Encrypted say.
-    void SaveToStream(MemoryStream& dest) const;
-
 private:
     struct Entry {
         std::string name;
@@ -67,8 +67,9 @@ private:
     // Where `name` stands or would stand in name order.
     std::vector<Entry>::const_iterator lowerBound(std::string_view name) const;
     const Entry* find(std::string_view name) const;
-    // Adds in name order unless the name is present already (the first one stays).
-    void insertIfAbsent(std::string name, std::vector<std::uint8_t> data);
+    // Replaces the content with `entries`, given in file order: put in name order, and of
+    // a name given twice only the first kept.
+    void adoptInFileOrder(std::vector<Entry> entries);
     [[noreturn]] void corrupt(const std::string& why);
     void readDirectory(MemoryStream& directory);
 

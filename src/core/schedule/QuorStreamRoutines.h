@@ -1,7 +1,6 @@
 #pragma once
 // The two transformations a container's payload may carry, lh5 compression and
-// Blowfish encipherment, in both directions. Readers use the decoding pair; the
-// encoding pair exists for the tools and tests that write weekly files.
+// Blowfish encipherment, undone. Their inverses are in the week writer's PayloadEncoding.h.
 
 #include "base/MemoryStream.h"
 
@@ -10,21 +9,21 @@
 
 namespace kanavo {
 
-// Largest expanded size a compressed payload may declare. Weekly files expand to well
-// under a megabyte; a larger claim is treated as corruption rather than allocated.
-inline constexpr std::size_t kMaxExpandedSize = 64u * 1024u * 1024u;
+// Largest directory a container may hold, expanded or stored. Weekly files expand to
+// well under a megabyte; a larger claim is treated as corruption rather than allocated.
+// The fuzz build sets a lower cap, so that its inputs explore the decoder instead of
+// spending their time inflating a few bytes into many megabytes.
+#ifndef KANAVO_MAX_EXPANDED_SIZE
+#define KANAVO_MAX_EXPANDED_SIZE (64u * 1024u * 1024u)
+#endif
+inline constexpr std::size_t kMaxExpandedSize = KANAVO_MAX_EXPANDED_SIZE;
 
 // Source is positioned at a compressed payload: a signed 32-bit little-endian expanded
 // size, then the lh5 bit stream (every remaining byte). Appends the expanded bytes to
-// Dest at its position. A size of 0 or less expands to nothing. Input that ends early is
-// padded with zero bits; the result is false then (see lh5Decode). Throws
-// ECorruptFile("Compressed file is corrupt") on an inconsistent table or a size above
-// kMaxExpandedSize.
-bool DecompressStream(MemoryStream& source, MemoryStream& dest);
-
-// The inverse: reads Source from its position to the end and appends the compressed
-// payload (size field and lh5 bit stream) to Dest. Source must be at most kMaxExpandedSize.
-void CompressStream(MemoryStream& source, MemoryStream& dest);
+// Dest at its position. A size of 0 or less expands to nothing. Throws
+// ECorruptFile("Compressed file is corrupt") on an inconsistent table, a size above
+// kMaxExpandedSize, or a bit stream that ends before that size is reached.
+void DecompressStream(MemoryStream& source, MemoryStream& dest);
 
 // Deciphers the whole stream in place (Blowfish, ECB, whole 8-byte blocks; a shorter
 // tail stays as it is), then drops the padding: the last byte n and the n bytes before
@@ -32,10 +31,5 @@ void CompressStream(MemoryStream& source, MemoryStream& dest);
 // Throws std::invalid_argument for an empty key (length 0 modulo 256) and EStreamError
 // when the pad count is larger than the data.
 void DecryptStream(MemoryStream& stream, std::string_view key);
-
-// The inverse: pads the stream with n bytes and a byte holding n (n from 0 to 7) to a
-// multiple of 8 and enciphers it in place. Throws std::invalid_argument for an empty or
-// weak key, since nothing could read the result back.
-void EncryptStream(MemoryStream& stream, std::string_view key);
 
 } // namespace kanavo

@@ -9,6 +9,8 @@
 // character, and the title from character 8. A programme ends where the next line starts;
 // the section's last line only closes the day.
 
+#include "schedule/ProgrammeType.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -18,7 +20,6 @@
 
 namespace kanavo {
 
-inline constexpr int kProgrammeTypeCount = 15;
 inline constexpr std::string_view kCanalsLine = "[CANALS]";
 inline constexpr std::string_view kCanalsEndLine = "[CANALS_END]";
 

@@ -37,13 +37,23 @@ ChannelLine readChannelLine(std::string_view line) {
 
 } // namespace
 
+ChannelLines channelLines(const ScheduleText& schedule) {
+    const std::size_t canals = schedule.findLine(kCanalsLine);
+    ChannelLines lines;
+    lines.first = canals == ScheduleText::npos ? 0 : canals + 1;
+    lines.end = std::min(lines.first + 1, schedule.size());
+    while (lines.end < schedule.size() && schedule[lines.end] != kCanalsEndLine) {
+        ++lines.end;
+    }
+    return lines;
+}
+
 WeekChannelList buildWeekChannels(const ScheduleText& schedule, Settings& settings, int logoCount) {
     WeekChannelList result;
     const bool selectedOnly = settings.ChannelFilter == 2;
-    const std::size_t canals = schedule.findLine(kCanalsLine);
-    std::size_t k = canals == ScheduleText::npos ? 0 : canals + 1;
+    const ChannelLines lines = channelLines(schedule);
     try {
-        for (; k < schedule.size(); ++k) {
+        for (std::size_t k = lines.first; k < lines.end; ++k) {
             const ChannelLine line = readChannelLine(schedule[k]);
             const int logo = line.number >= 0 && line.number < logoCount ? line.number : 0;
             const std::string name = storedName(line.name);
@@ -53,9 +63,6 @@ WeekChannelList buildWeekChannels(const ScheduleText& schedule, Settings& settin
             }
             if (settings.ChannelFilter == 1 &&
                 result.channels.size() >= static_cast<std::size_t>(kCentralChannelCount)) {
-                break;
-            }
-            if (k + 1 < schedule.size() && schedule[k + 1] == kCanalsEndLine) {
                 break;
             }
         }

@@ -7,6 +7,7 @@
 #include "schedule/ScheduleText.h"
 #include "settings/Settings.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,22 @@ namespace kanavo {
 
 // ChannelFilter 1 offers the first this many channels of the file.
 inline constexpr int kCentralChannelCount = 6;
+
+// The most channels a week may list. The window's lists hold 5001 rows, and the
+// fast-channel list and the "now" view give every channel a row of its own, so a week of
+// more channels could not be shown; real weeks list a few hundred at most.
+inline constexpr std::size_t kMaxWeekChannels = 5001;
+
+// Where the channel lines of the CANALS section stand: from the line after the first line
+// equal to "[CANALS]" (any case; from the first line of the text when there is none) up
+// to, not including, the next line that is exactly "[CANALS_END]", or to the end of the
+// text. The line right after "[CANALS]" is a channel line whatever it holds.
+struct ChannelLines {
+    std::size_t first = 0;
+    std::size_t end = 0;
+    std::size_t count() const { return end - first; }
+};
+ChannelLines channelLines(const ScheduleText& schedule);
 
 struct WeekChannel {
     std::string name; // Windows-1251, as in the file
@@ -30,10 +47,8 @@ struct WeekChannelList {
     std::optional<std::string> error;
 };
 
-// Reads the channel lines after the first line equal to "[CANALS]" (any case; from the
-// first line of the text when there is none). The line right after it is always a
-// channel line; the list ends before a line that is exactly "[CANALS_END]", or at the end
-// of the text. A logo number at or above `logoCount`, or below 0, selects logo 0.
+// Reads the channel lines (see channelLines). A logo number at or above `logoCount`, or below 0, selects logo
+// 0.
 //
 // A name met for the first time (neither it nor "*" + it in ChannelPrefs, any case) is
 // appended to ChannelPrefs as chosen, with ChannelShift 0. ChannelPrefs never grows past

@@ -5,27 +5,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <stdexcept>
 
 namespace kanavo {
-namespace {
-
-std::vector<std::uint8_t> readWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        throw std::runtime_error("cannot read " + path.string());
-    }
-    return bytes;
-}
-
-} // namespace
 
 BannerPick clockSeededBannerPick() {
     return [](std::size_t count) {
@@ -46,8 +29,8 @@ bool looksLikeGif(const Banner& banner) {
 bool weekFileOpens(const std::filesystem::path& file, const BannerCheck& bannerLoads) {
     try {
         TQuorStreams streams;
-        const WeekContent content = readWeekContent(readWholeFile(file), streams);
-        return !streams.EndedEarly && !content.banners.empty() &&
+        const WeekContent content = readWeekContent(readWeeklyFile(file), streams);
+        return !content.banners.empty() &&
                std::all_of(content.banners.begin(), content.banners.end(),
                            [&](const Banner& banner) { return bannerLoads(banner); });
     } catch (const std::exception&) {
@@ -61,7 +44,7 @@ OpenWeek openWeekItem(const WeekItem& item, TDateTime today, bool autoAlarmOn, c
     if (item.builtIn()) {
         week.schedule = builtInChannelList();
     } else {
-        const std::vector<std::uint8_t> file = readWholeFile(item.path);
+        const std::vector<std::uint8_t> file = readWeeklyFile(item.path);
         TQuorStreams streams;
         WeekContent content = readWeekContent(file, streams);
         if (content.banners.empty()) {
@@ -73,6 +56,9 @@ OpenWeek openWeekItem(const WeekItem& item, TDateTime today, bool autoAlarmOn, c
             throw std::runtime_error("the banner picture does not load");
         }
         week.schedule = ScheduleText(content.schedule);
+        if (channelLines(week.schedule).count() > kMaxWeekChannels) {
+            throw std::runtime_error("more channels than the viewer can show");
+        }
         week.banner = std::move(banner);
     }
     week.WeekStart = item.range.firstDay;

@@ -47,14 +47,14 @@ struct OpenWeek {
 // Opens `item`: the built-in channel list for the built-in item, else the file read
 // whole, its 37-byte header skipped, the container loaded, "KNV" taken out as the
 // schedule and one of the remaining streams picked as the banner. Throws (any
-// std::exception) when the file cannot be read, the container is corrupt, no banner is
-// left, or the picked banner does not load.
-// Whether `file` opens as a week, whichever of its banners an open picks, and holds no
-// made-up bytes: the file reads whole, its container loads without running short, and it
-// holds at least one banner, each of which loads.
-bool weekFileOpens(const std::filesystem::path& file, const BannerCheck& bannerLoads);
-
+// std::exception) when the file cannot be read or is larger than kMaxWeeklyFileSize, the
+// container is corrupt, no banner is left, the picked banner does not load, or the week
+// lists more than kMaxWeekChannels channels.
 OpenWeek openWeekItem(const WeekItem& item, TDateTime today, bool autoAlarmOn, const BannerPick& pick,
                       const BannerCheck& bannerLoads);
+
+// Whether `file` opens as a week, whichever of its banners an open picks: the file reads
+// whole, its container loads, and it holds at least one banner, each of which loads.
+bool weekFileOpens(const std::filesystem::path& file, const BannerCheck& bannerLoads);
 
 } // namespace kanavo

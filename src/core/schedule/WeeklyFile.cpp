@@ -1,9 +1,11 @@
 #include "schedule/WeeklyFile.h"
 
-#include "base/Cp1251.h"
 #include "base/Errors.h"
 
+#include <algorithm>
+#include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 namespace kanavo {
 
@@ -46,9 +48,35 @@ std::string formatWeekCaption(const WeekRange& week) {
     return formatDate(week.firstDay) + " - " + formatDate(week.lastDay);
 }
 
-std::string makeWeekHeader(TDateTime monday) {
-    // The two free characters after the magic carry the minor version and a blank.
-    return std::string(kWeekMagic) + "1 " + formatWeekCaption({monday, monday + 6}) + "\r\n";
+std::vector<std::uint8_t> readWeeklyFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    // One byte past the bound is enough to know the file is too large.
+    constexpr std::size_t kReadLimit = kMaxWeeklyFileSize + 1;
+    constexpr std::size_t kPortion = 64 * 1024;
+    std::vector<std::uint8_t> bytes;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (!error) {
+        // Room for the whole of what the file holds now, so that reading it grows nothing.
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(size, kReadLimit)));
+    }
+    while (in && bytes.size() < kReadLimit) {
+        const std::size_t have = bytes.size();
+        const std::size_t want = std::min(kPortion, kReadLimit - have);
+        bytes.resize(have + want);
+        in.read(reinterpret_cast<char*>(bytes.data() + have), static_cast<std::streamsize>(want));
+        bytes.resize(have + static_cast<std::size_t>(in.gcount()));
+    }
+    if (in.bad()) {
+        throw std::runtime_error("cannot read " + path.string());
+    }
+    if (bytes.size() > kMaxWeeklyFileSize) {
+        throw std::runtime_error(path.string() + " is larger than a weekly file can be");
+    }
+    return bytes;
 }
 
 void loadWeekContainer(std::span<const std::uint8_t> file, TQuorStreams& streams) {
@@ -70,24 +98,6 @@ WeekContent readWeekContent(std::span<const std::uint8_t> file, TQuorStreams& st
     }
     streams.Clear();
     return content;
-}
-
-std::vector<std::uint8_t> writeWeeklyFile(TDateTime monday, const WeekContent& content, bool store) {
-    TQuorStreams streams;
-    streams.Compressed = !store;
-    streams.AddStream(kScheduleStreamName,
-                      std::vector<std::uint8_t>(content.schedule.begin(), content.schedule.end()));
-    for (const Banner& banner : content.banners) {
-        if (banner.address.empty() || cp1251::equalsIgnoreCase(banner.address, kScheduleStreamName)) {
-            throw std::invalid_argument("a banner needs an address other than the schedule's stream name");
-        }
-        streams.AddStream(banner.address, banner.gif);
-    }
-    const std::string header = makeWeekHeader(monday);
-    MemoryStream file;
-    file.write(header.data(), header.size());
-    streams.SaveToStream(file);
-    return std::move(file.buffer());
 }
 
 } // namespace kanavo

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,10 @@ inline constexpr std::string_view kWeekMagic = "Kanavo v2.";
 inline constexpr std::string_view kScheduleStreamName = "KNV";
 inline constexpr std::size_t kWeekCaptionOffset = 12;
 inline constexpr std::size_t kWeekCaptionLength = 23;
+// The largest weekly file the viewer reads. Weekly files are tens of kilobytes, and a week
+// of 200 channels with its banners stays under a megabyte; the bound leaves ample room
+// above that while keeping what a hostile or runaway file can cost a few copies of it.
+inline constexpr std::size_t kMaxWeeklyFileSize = 16u * 1024u * 1024u;
 
 // The first text line of a file: up to the first CR or LF, at most 255 characters.
 std::string firstTextLine(std::span<const std::uint8_t> fileStart);
@@ -41,9 +46,6 @@ std::optional<WeekRange> parseWeekCaption(std::string_view caption);
 // "DD.MM.YYYY - DD.MM.YYYY": the caption of a week, as its header and the week menu show it.
 std::string formatWeekCaption(const WeekRange& week);
 
-// The 37-byte header of the week starting on `monday`.
-std::string makeWeekHeader(TDateTime monday);
-
 struct Banner {
     std::string address; // the stream name: the address a click on the banner opens
     std::vector<std::uint8_t> gif;
@@ -54,6 +56,11 @@ struct WeekContent {
     std::vector<Banner> banners;
 };
 
+// The whole file, read without ever going past kMaxWeeklyFileSize bytes however much
+// the file grows meanwhile. Throws std::runtime_error when it cannot be read or holds
+// more than that.
+std::vector<std::uint8_t> readWeeklyFile(const std::filesystem::path& path);
+
 // Loads the container behind the header of a whole weekly file into `streams`.
 // Throws ECorruptFile("File is corrupt.") for a file shorter than its header, and
 // whatever TQuorStreams::LoadFromStream throws.
@@ -62,8 +69,5 @@ void loadWeekContainer(std::span<const std::uint8_t> file, TQuorStreams& streams
 // The schedule and the banners of a whole weekly file; `streams` is used for the load and
 // left empty. Throws as loadWeekContainer does.
 WeekContent readWeekContent(std::span<const std::uint8_t> file, TQuorStreams& streams);
-
-// A whole weekly file for the week starting on `monday`, lh5-compressed unless `store`.
-std::vector<std::uint8_t> writeWeeklyFile(TDateTime monday, const WeekContent& content, bool store = false);
 
 } // namespace kanavo

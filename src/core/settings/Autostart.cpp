@@ -1,6 +1,8 @@
 #include "settings/Autostart.h"
 
-#include "settings/IniSettingsFile.h"
+#include "base/Version.h"
+#include "settings/FileErrors.h"
+#include "settings/FileText.h"
 
 #include <string_view>
 
@@ -60,8 +62,9 @@ std::string entryValue(std::string_view text) {
 std::string autostartEntryText(const std::filesystem::path& executable) {
     std::string text = "[Desktop Entry]\n"
                        "Type=Application\n"
-                       "Name=Канаво 2.1\n"
-                       "Exec=";
+                       "Name=";
+    text += kProgramTitle;
+    text += "\nExec=";
     text += entryValue(execArgument(executable.string()));
     text += "\nTerminal=false\n";
     return text;
@@ -70,22 +73,23 @@ std::string autostartEntryText(const std::filesystem::path& executable) {
 WriteStatus applyAutostart(bool enabled, const std::filesystem::path& executable,
                            const std::filesystem::path& folder) {
     if (folder.empty()) {
-        return WriteStatus::failure("no autostart folder (neither XDG_CONFIG_HOME nor HOME is set)");
+        return WriteStatus::failure("не найдена папка автозапуска: не заданы ни XDG_CONFIG_HOME, ни HOME");
     }
     const std::filesystem::path entry = folder / AutostartFileName;
     std::error_code ec;
     if (!enabled) {
         std::filesystem::remove(entry, ec);
         if (ec) {
-            return WriteStatus::failure("cannot remove " + entry.string() + ": " + ec.message());
+            return WriteStatus::failure(fileErrorText(ec) + " (" + entry.string() + ")");
         }
         return {};
     }
     if (executable.empty()) {
-        return WriteStatus::failure("the program's own path is unknown");
+        return WriteStatus::failure("не удалось узнать путь к программе");
     }
     const std::string text = autostartEntryText(executable);
-    if (IniSettingsFile::readFileText(entry) == text) {
+    if (const FileText existing = readFileText(entry);
+        existing.state == FileText::State::Read && existing.bytes == text) {
         return {};
     }
     return replaceFileAtomically(entry, text);

@@ -1,7 +1,7 @@
 #pragma once
-// Starting with the desktop session: a desktop entry named "Канаво 2.1" in the user's
-// autostart folder, which runs this executable. It exists exactly while
-// StartWithWindows is on; applying the setting writes or removes it.
+// Starting with the desktop session: a desktop entry named by the program title
+// (kProgramTitle) in the user's autostart folder, which runs this executable. It exists
+// exactly while StartWithWindows is on; applying the setting writes or removes it.
 
 #include "settings/AtomicFile.h"
 

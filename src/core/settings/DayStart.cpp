@@ -29,7 +29,8 @@ std::optional<int> parseDayStart(std::string_view text) {
 }
 
 int dayStartMinutes(std::string_view text) {
-    return parseDayStart(text).value_or(5 * 60);
+    static const int fallback = *parseDayStart(DefaultDayStart);
+    return parseDayStart(text).value_or(fallback);
 }
 
 } // namespace kanavo

@@ -6,11 +6,14 @@
 
 namespace kanavo {
 
+// The setting's default, and what a text that is not a day start counts as.
+inline constexpr std::string_view DefaultDayStart = "05:00";
+
 // Minutes after midnight of "h:mm" or "hh:mm" (a leading blank may stand for the first
 // hour digit); nullopt for anything else.
 std::optional<int> parseDayStart(std::string_view text);
 
-// The setting's minutes, 05:00 when it does not read as a day start.
+// The setting's minutes, DefaultDayStart's when it does not read as a day start.
 int dayStartMinutes(std::string_view text);
 
 } // namespace kanavo

@@ -1,6 +1,7 @@
 #include "settings/IniDocument.h"
 
 #include "base/Cp1251.h"
+#include "base/Version.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -9,8 +10,9 @@ namespace kanavo {
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// Follows "; Kanavo <version>" on the file's first line.
 constexpr std::string_view kHeaderComment =
-    "; Kanavo 2.1 settings, UTF-8. In values \\\\ \\\" \\n \\r \\t \\xHH are escapes;"
+    " settings, UTF-8. In values \\\\ \\\" \\n \\r \\t \\xHH are escapes;"
     " a value in double quotes keeps its blanks.\n";
 
 bool isBlank(char c) {
@@ -146,54 +148,66 @@ IniDocument IniDocument::parse(std::string_view text) {
     if (text.starts_with(kByteOrderMark)) {
         text.remove_prefix(kByteOrderMark.size());
     }
-    constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
     std::size_t current = kNoSection;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
         std::string_view line = text.substr(0, end);
+        if (end == std::string_view::npos) {
+            document.m_damaged = true;
+        }
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (line.ends_with('\r')) {
-            line.remove_suffix(1);
+        if (!document.takeLine(line, current)) {
+            document.m_damaged = true;
         }
-        if (!isCleanLine(line)) {
-            continue;
-        }
-        line = trim(line);
-        if (line.empty() || line.front() == ';' || line.front() == '#') {
-            continue;
-        }
-        if (line.front() == '[') {
-            // A broken header drops the values below it rather than filing them under
-            // the section above.
-            current = kNoSection;
-            if (line.back() == ']' && line.size() >= 2) {
-                const std::string_view name = trim(line.substr(1, line.size() - 2));
-                if (!name.empty() && name.find(']') == std::string_view::npos) {
-                    const Section* existing = document.findSection(name);
-                    if (!existing) {
-                        document.addSection(name);
-                        existing = &document.m_sections.back();
-                    }
-                    current = static_cast<std::size_t>(existing - document.m_sections.data());
-                }
-            }
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (current == kNoSection || equals == std::string_view::npos) {
-            continue;
-        }
-        const std::string_view name = trim(line.substr(0, equals));
-        if (name.empty()) {
-            continue;
-        }
-        setEntry(document.m_sections[current], name, std::string(trim(line.substr(equals + 1))));
     }
     return document;
 }
 
+bool IniDocument::takeLine(std::string_view line, std::size_t& current) {
+    if (line.ends_with('\r')) {
+        line.remove_suffix(1);
+    }
+    if (!isCleanLine(line)) {
+        return false;
+    }
+    line = trim(line);
+    if (line.empty() || line.front() == ';' || line.front() == '#') {
+        return true;
+    }
+    if (line.front() == '[') {
+        // A broken header drops the values below it rather than filing them under
+        // the section above.
+        current = kNoSection;
+        if (line.back() != ']' || line.size() < 2) {
+            return false;
+        }
+        const std::string_view name = trim(line.substr(1, line.size() - 2));
+        if (name.empty() || name.find(']') != std::string_view::npos) {
+            return false;
+        }
+        const Section* existing = findSection(name);
+        current = existing ? static_cast<std::size_t>(existing - m_sections.data()) : m_sections.size();
+        if (!existing) {
+            addSection(name);
+        }
+        return true;
+    }
+    const std::size_t equals = line.find('=');
+    if (current == kNoSection || equals == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view name = trim(line.substr(0, equals));
+    if (name.empty()) {
+        return false;
+    }
+    setEntry(m_sections[current], name, std::string(trim(line.substr(equals + 1))));
+    return true;
+}
+
 std::string IniDocument::serialize() const {
-    std::string out(kHeaderComment);
+    std::string out = "; Kanavo ";
+    out += kProgramVersion;
+    out += kHeaderComment;
     for (const Section& section : m_sections) {
         out += '\n';
         out += '[';

@@ -12,6 +12,9 @@
 // section are left out, as are the values of a section whose header is broken. A value
 // with a broken escape or quote is kept (a save writes it back untouched) but reads as
 // missing.
+//
+// A parsed text is damaged when it had lines of the left-out kinds, or a last line
+// without its line end (every save ends its lines, so such a file was cut short).
 
 #include "settings/SettingsStore.h"
 
@@ -35,6 +38,7 @@ public:
     void deleteValue(std::string_view section, std::string_view name) override;
 
     bool empty() const { return m_sections.empty(); }
+    bool damaged() const { return m_damaged; }
 
     // The escaped form of a Windows-1251 text, and back (nullopt when the form is broken
     // or a character has no Windows-1251 form). Exposed for tests.
@@ -52,6 +56,11 @@ private:
         std::map<std::string, std::size_t> index; // lower-case name -> entry
     };
 
+    static constexpr std::size_t kNoSection = static_cast<std::size_t>(-1);
+
+    // Files one line under section `current` (kNoSection: none yet), or moves `current`
+    // to the section it opens; false for a line that is not settings text.
+    bool takeLine(std::string_view line, std::size_t& current);
     Section* findSection(std::string_view utf8Name);
     const Section* findSection(std::string_view utf8Name) const;
     Section& addSection(std::string_view utf8Name);
@@ -59,6 +68,7 @@ private:
 
     std::vector<Section> m_sections;
     std::map<std::string, std::size_t> m_sectionIndex; // lower-case name -> section
+    bool m_damaged = false;
 };
 
 } // namespace kanavo

@@ -1,12 +1,11 @@
 #include "settings/Settings.h"
 
-#include "base/Cp1251.h"
+#include "settings/SettingsIo.h"
 
 namespace kanavo {
 
-const std::string& defaultProxyHost() {
-    static const std::string text = cp1251::fromUtf8("<введите имя прокси-сервера>").value();
-    return text;
+Settings::Settings() {
+    applySettingDefaults(*this, {});
 }
 
 } // namespace kanavo

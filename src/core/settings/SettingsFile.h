@@ -11,6 +11,16 @@
 
 namespace kanavo {
 
+struct SettingsFileLoad {
+    Settings settings;
+    // What the user is to be told once at start (Windows-1251), or empty: the file could
+    // not be read as settings, or is read-only, and what the first save will do about it.
+    std::string notice;
+};
+
+SettingsFileLoad loadSettingsFileReporting(const std::filesystem::path& file,
+                                           const LoadEnvironment& environment);
+// The same, for readers that tell the user nothing (tools that never save).
 Settings loadSettingsFile(const std::filesystem::path& file, const LoadEnvironment& environment);
 [[nodiscard]] WriteStatus saveSettingsFile(const std::filesystem::path& file, const Settings& settings);
 bool readSingleInstanceFile(const std::filesystem::path& file);

@@ -1,6 +1,7 @@
 #pragma once
-// Moving the settings between memory and a store: every section and value name, the
-// order of reading and writing, the defaults and the forms of the values.
+// Moving the settings between memory and a store, by the settings table
+// (SettingsTable.h): every section and value name, the order of reading and writing, the
+// defaults and the forms of the values.
 //
 // Reading never fails: a missing or unreadable value takes its default. Booleans are
 // stored "0"/"1" and read as integers (not 0 is true); an integer that is not decimal
@@ -21,6 +22,9 @@ struct LoadEnvironment {
     int screenHeight = 0;
 };
 
+// Every value of the table at its default (a first run on this screen).
+void applySettingDefaults(Settings& settings, const LoadEnvironment& environment);
+
 // Reads "Setup option", "Form position", "Setup panel", "Setup canal", "Setup alarm" and
 // "Printer option" in that order. The alarms come back in their stored order; the alarm
 // list's own sort is the caller's next step, before the settings are applied.
@@ -33,8 +37,5 @@ void saveSettings(const Settings& settings, SettingsStore& store);
 // "Two copies" of "Setup option": whether a second copy is refused. Read on its own at
 // start, before anything else is loaded.
 bool readSingleInstance(const SettingsStore& store);
-
-// The decimal integer of the text (optional sign, digits, nothing else, 32-bit range).
-std::optional<int> parseSettingInteger(std::string_view text);
 
 } // namespace kanavo

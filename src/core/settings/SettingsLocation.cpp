@@ -1,7 +1,5 @@
 #include "settings/SettingsLocation.h"
 
-#include "base/PathOption.h"
-
 #include <cstdlib>
 #include <pwd.h>
 #include <string_view>
@@ -53,11 +51,6 @@ std::filesystem::path defaultSettingsPath(const EnvironmentLookup& environment) 
 std::filesystem::path autostartFolder(const EnvironmentLookup& environment) {
     const std::filesystem::path base = configHome(environment);
     return base.empty() ? base : base / "autostart";
-}
-
-ConfigOption findConfigOption(std::span<const char* const> arguments) {
-    PathOption found = findPathOption(arguments, "--config", "file name");
-    return {std::move(found.path), std::move(found.error)};
 }
 
 std::filesystem::path settingsPath(const ConfigOption& option, const EnvironmentLookup& environment) {

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace kanavo {
@@ -22,13 +21,10 @@ std::filesystem::path defaultSettingsPath(const EnvironmentLookup& environment =
 // <config home>/autostart
 std::filesystem::path autostartFolder(const EnvironmentLookup& environment = processEnvironment);
 
-// "--config FILE" or "--config=FILE" among the arguments after the program name (the
-// last one wins; "--" ends the options).
+// The file "--config FILE" names, if the command line names one.
 struct ConfigOption {
     std::optional<std::filesystem::path> file;
-    std::string error; // set when the option has no file name
 };
-ConfigOption findConfigOption(std::span<const char* const> arguments);
 
 // The option's file when given, else the default location.
 std::filesystem::path settingsPath(const ConfigOption& option,

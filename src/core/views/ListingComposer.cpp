@@ -57,36 +57,37 @@ public:
         : m_week(composer.week()), m_settings(composer.settings()), m_width(width), m_state(state),
           m_now(composer.clock().now()), m_bells(composer.settings()) {}
 
-    Listing run(int mode) {
+    Listing run(ViewMode mode) {
         m_listing.mode = mode;
+        m_listing.showEndTime = m_settings.ShowEndTime;
         m_name = DayPhrase(m_state.CurrentDay);
         switch (mode) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
+        case ViewMode::Monday:
+        case ViewMode::Tuesday:
+        case ViewMode::Wednesday:
+        case ViewMode::Thursday:
+        case ViewMode::Friday:
+        case ViewMode::Saturday:
+        case ViewMode::Sunday:
             channelDay();
             break;
-        case kNowDay:
+        case ViewMode::Now:
             onAirNow();
             break;
-        case 9:
+        case ViewMode::AllChannelsDay:
             allChannelsDay();
             break;
-        case 10:
+        case ViewMode::ChannelWeek:
             channelWeek();
             break;
-        case 11:
+        case ViewMode::Search:
             search();
             break;
-        case 12:
-        case 13:
-            alarmList(mode == 13);
+        case ViewMode::AllAlarms:
+        case ViewMode::TodayAlarms:
+            alarmList(mode == ViewMode::TodayAlarms);
             break;
-        default:
+        case ViewMode::None:
             break;
         }
         finish();
@@ -114,14 +115,12 @@ private:
     // Calls `visit` with each shown programme of the channel's day section, in order;
     // false when the week has no such section.
     template <typename Visit>
-    bool walk(const std::string& channel, int day, TDateTime base, int dayOffset, MidnightRule rule,
-              bool smallHours, Visit&& visit) const {
+    bool walk(const std::string& channel, int day, TDateTime base, int dayOffset, Visit&& visit) const {
         if (!m_week.schedule) {
             return false;
         }
         return forEachDatedProgramme(*m_week.schedule, channel, day, base, dayOffset,
-                                     channelShift(m_settings, channel), rule, smallHours,
-                                     [&](const DatedProgramme& p) {
+                                     channelShift(m_settings, channel), [&](const DatedProgramme& p) {
                                          // Hidden types are walked too: each start ends the
                                          // programme before it.
                                          if (m_state.TypeShown(p.entry->type)) {
@@ -130,8 +129,9 @@ private:
                                      });
     }
 
-    ListingRow programmeRow(const DatedProgramme& p) const {
+    static ListingRow programmeRow(const DatedProgramme& p, const std::string& channel) {
         ListingRow row;
+        row.canal = channel;
         row.lines4 = std::string(p.entry->title);
         row.imageIndex4 = p.entry->type;
         row.startTime = p.start;
@@ -148,12 +148,11 @@ private:
         m_state.searchDayCaption = text("Все каналы на ") + m_name;
         m_listing.images1 = RowImages::Type;
         m_listing.col1Width = m_settings.AlarmOn ? width("") : 0;
-        const bool found = walk(channel, day, m_week.WeekStart, day, MidnightRule::CarryOn, false,
-                                [&](const DatedProgramme& p) {
-                                    ListingRow row = programmeRow(p);
-                                    row.imageIndex1 = m_bells.imageFor(channel, p.start);
-                                    m_listing.add(std::move(row));
-                                });
+        const bool found = walk(channel, day, m_week.WeekStart, day, [&](const DatedProgramme& p) {
+            ListingRow row = programmeRow(p, channel);
+            row.imageIndex1 = m_bells.imageFor(channel, p.start);
+            m_listing.add(std::move(row));
+        });
         if (!found) {
             m_listing.addMessage(noDataMessage(m_name, channel));
         }
@@ -167,19 +166,20 @@ private:
         m_state.searchDayCaption = text("Все каналы на cегодня"); // the "c" is a Latin letter
         m_listing.images1 = RowImages::SmallCanal;
         m_listing.col1Width = width("");
+        // The day's sections are dated on their own date, the day before in the small
+        // hours: what they place after midnight then lies on the date after that.
         const BroadcastDay today = broadcastDay(m_now, m_settings.DayStartTime);
-        const TDateTime todayDate = std::floor(m_now);
+        const TDateTime sectionDate = std::floor(m_now) - (today.beforeStart ? 1 : 0);
         for (const WeekChannel& channel : channels()) {
-            walk(channel.name, today.index, todayDate, 0, MidnightRule::NowView, today.beforeStart,
-                 [&](const DatedProgramme& p) {
-                     if (p.start < m_now && m_now < p.end) {
-                         ListingRow row = programmeRow(p);
-                         row.lines1 = channel.name;
-                         row.imageIndex1 = channel.logo;
-                         growCol1(channel.name);
-                         m_listing.add(std::move(row));
-                     }
-                 });
+            walk(channel.name, today.index, sectionDate, 0, [&](const DatedProgramme& p) {
+                if (p.start < m_now && m_now < p.end) {
+                    ListingRow row = programmeRow(p, channel.name);
+                    row.lines1 = channel.name;
+                    row.imageIndex1 = channel.logo;
+                    growCol1(channel.name);
+                    m_listing.add(std::move(row));
+                }
+            });
         }
         if (m_listing.rows.empty()) {
             m_listing.addMessage(text("Сейчас ничего по телевидению не показывают."));
@@ -199,14 +199,13 @@ private:
         m_listing.col1Width = m_settings.AlarmOn ? 10 : 0;
         const int day = m_state.CurrentDay;
         for (const WeekChannel& channel : channels()) {
-            const bool found = walk(channel.name, day, m_week.WeekStart, day, MidnightRule::CarryOn, false,
-                                    [&](const DatedProgramme& p) {
-                                        ListingRow row = programmeRow(p);
-                                        row.lines1 = channel.name;
-                                        row.imageIndex1 = m_bells.imageFor(channel.name, p.start);
-                                        growCol1(channel.name);
-                                        m_listing.add(std::move(row));
-                                    });
+            const bool found = walk(channel.name, day, m_week.WeekStart, day, [&](const DatedProgramme& p) {
+                ListingRow row = programmeRow(p, channel.name);
+                row.lines1 = channel.name;
+                row.imageIndex1 = m_bells.imageFor(channel.name, p.start);
+                growCol1(channel.name);
+                m_listing.add(std::move(row));
+            });
             if (!found) {
                 m_listing.addMessage(noDataMessage(m_name, channel.name));
             }
@@ -230,13 +229,12 @@ private:
         // is there with or without reminders.
         m_listing.col1Width = width(dayCaption(6)) + 10;
         for (int day = 0; day < 7; ++day) {
-            const bool found = walk(channel, day, m_week.WeekStart, day, MidnightRule::CarryOn, false,
-                                    [&](const DatedProgramme& p) {
-                                        ListingRow row = programmeRow(p);
-                                        row.lines1 = dayCaption(day);
-                                        row.imageIndex1 = m_bells.imageFor(channel, p.start);
-                                        m_listing.add(std::move(row));
-                                    });
+            const bool found = walk(channel, day, m_week.WeekStart, day, [&](const DatedProgramme& p) {
+                ListingRow row = programmeRow(p, channel);
+                row.lines1 = dayCaption(day);
+                row.imageIndex1 = m_bells.imageFor(channel, p.start);
+                m_listing.add(std::move(row));
+            });
             if (!found) {
                 m_listing.addMessage(noDataMessage(DayPhrase(day), channel));
             }
@@ -253,17 +251,16 @@ private:
         auto& rows = m_listing.rows;
         for (int day = 0; day < 7; ++day) {
             for (const WeekChannel& channel : channels()) {
-                walk(channel.name, day, m_week.WeekStart, day, MidnightRule::CarryOn, false,
-                     [&](const DatedProgramme& p) {
-                         if (m_listing.full() || !words.matches(p.entry->title)) {
-                             return;
-                         }
-                         ListingRow row = programmeRow(p);
-                         row.lines1 = dayCaption(day) + ", " + channel.name;
-                         row.imageIndex1 = m_bells.imageFor(channel.name, p.start);
-                         growCol1(row.lines1);
-                         m_listing.add(std::move(row));
-                     });
+                walk(channel.name, day, m_week.WeekStart, day, [&](const DatedProgramme& p) {
+                    if (m_listing.full() || !words.matches(p.entry->title)) {
+                        return;
+                    }
+                    ListingRow row = programmeRow(p, channel.name);
+                    row.lines1 = dayCaption(day) + ", " + channel.name;
+                    row.imageIndex1 = m_bells.imageFor(channel.name, p.start);
+                    growCol1(row.lines1);
+                    m_listing.add(std::move(row));
+                });
             }
         }
         // Each match goes before the first row that starts later, so equal starts keep the
@@ -283,7 +280,7 @@ private:
         m_listing.heading = todayOnly ? text("Список передач на сегодня, на которых установлено оповещение.")
                                       : text("Список передач, на которых установлено оповещение.");
         m_listing.images1 = RowImages::SmallCanal;
-        m_listing.col3Width = 0;
+        m_listing.showEndTime = false;
         m_listing.col1Width = 1;
         const double today = std::floor(m_now);
         const int count = std::clamp(m_settings.AlarmCount, 0, AlarmCapacity);
@@ -293,6 +290,7 @@ private:
                 continue;
             }
             ListingRow row;
+            row.canal = alarm.Canal;
             row.lines1 = todayOnly ? alarm.Canal
                                    : alarm.Canal + ", " + longDayName(dayOfWeek(alarm.Time)) + " (" +
                                          formatDate(alarm.Time) + ")";
@@ -343,7 +341,7 @@ private:
 ListingComposer::ListingComposer(const Settings& settings, const Clock& clock, Col1TextWidth col1TextWidth)
     : m_settings(settings), m_clock(clock), m_col1TextWidth(std::move(col1TextWidth)) {}
 
-Listing ListingComposer::WriteTV(int mode, ViewState& state) const {
+Listing ListingComposer::WriteTV(ViewMode mode, ViewState& state) const {
     return Composition(*this, m_col1TextWidth, state).run(mode);
 }
 

@@ -17,6 +17,7 @@
 #include "schedule/WeekChannels.h"
 #include "settings/Settings.h"
 #include "views/Listing.h"
+#include "views/ViewMode.h"
 #include "views/ViewState.h"
 
 #include <functional>
@@ -47,7 +48,7 @@ public:
     const Clock& clock() const { return m_clock; }
     const Settings& settings() const { return m_settings; }
 
-    Listing WriteTV(int mode, ViewState& state) const;
+    Listing WriteTV(ViewMode mode, ViewState& state) const;
 
 private:
     const Settings& m_settings;

@@ -16,7 +16,7 @@ const std::vector<WeekChannel>& ViewSelection::channels() const {
     return list ? *list : none;
 }
 
-void ViewSelection::compose(int mode, bool scrollToTop) {
+void ViewSelection::compose(ViewMode mode, bool scrollToTop) {
     m_listing = m_composer.WriteTV(mode, m_state);
     m_listing.scrollToTop = scrollToTop;
     if (m_sink) {
@@ -53,7 +53,7 @@ void ViewSelection::MenuViewDayClick(int day) {
             button.leaveAllChannels();
         }
     }
-    compose(day, true);
+    compose(dayMode(day), true);
 }
 
 void ViewSelection::MenuCanalClick(int index) {
@@ -73,7 +73,7 @@ void ViewSelection::MenuCanalClick(int index) {
         return;
     }
     m_state.selectedDay = m_state.CurrentDay;
-    compose(m_state.CurrentDay);
+    compose(dayMode(m_state.CurrentDay));
 }
 
 void ViewSelection::TypeClick(int imageNumber) {

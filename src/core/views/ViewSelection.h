@@ -28,6 +28,9 @@ public:
     ViewState& state() { return m_state; }
     const ViewState& state() const { return m_state; }
     const Listing& listing() const { return m_listing; }
+    // The listing on show, for the changes made to its rows in place (a bell set or taken
+    // off by a click).
+    Listing& listing() { return m_listing; }
 
     // A week was opened: its first channel on the button, then the first listing (the
     // "now" view or Monday).
@@ -50,15 +53,15 @@ public:
     void TBItemType1Click(int imageNumber);
     // Tag 0: "Показывать все"; tag 1: "Не показывать ничего".
     void PopupExtTypeYesClick(int tag);
-    void SearchCanClick() { compose(10); }
-    void SearchDayClick() { compose(9); }
-    void SearchClick() { compose(11); }
+    void SearchCanClick() { compose(ViewMode::ChannelWeek); }
+    void SearchDayClick() { compose(ViewMode::AllChannelsDay); }
+    void SearchClick() { compose(ViewMode::Search); }
     // True when the key was taken (Enter runs the search); other keys belong to the field.
     bool SearchTextKeyDown(int key);
     KeyRequest FormKeyDown(int key);
 
     // Composes `mode` and hands the listing to the sink.
-    void compose(int mode, bool scrollToTop = false);
+    void compose(ViewMode mode, bool scrollToTop = false);
 
 private:
     const std::vector<WeekChannel>& channels() const;

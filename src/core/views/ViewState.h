@@ -4,6 +4,7 @@
 // selection and the composer change it; the window only mirrors it.
 
 #include "schedule/ScheduleText.h"
+#include "views/ViewMode.h"
 
 #include <array>
 #include <string>
@@ -46,7 +47,8 @@ struct ViewState {
     std::string searchCanCaption; // SearchCan
     std::string searchDayCaption; // SearchDay
     std::string searchText;       // SearchText, Windows-1251
-    int currentMode = 7;          // the mode composed last
+    // The mode composed last.
+    ViewMode currentMode = ViewMode::None;
 
     bool TypeShown(int type) const {
         return type >= 0 && type < kProgrammeTypeCount &&

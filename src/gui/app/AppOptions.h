@@ -1,7 +1,10 @@
 #pragma once
 // The command line of the viewer: where its files are (--home, --config), the start-up
-// check for smoke tests and packaging (--check), and --help / --version. Qt takes its own
-// options (-platform and the like) out before these are read.
+// check for smoke tests and packaging (--check), and --help / --version, all read in one
+// pass of Qt's command-line parser. Qt takes its own options (-platform and the like) out
+// before these are read.
+
+#include "base/Version.h"
 
 #include <filesystem>
 #include <optional>
@@ -10,9 +13,6 @@
 #include <string_view>
 
 namespace kanavo {
-
-// The application title, the main window's caption and the --version line.
-inline constexpr std::string_view kProgramTitle = "Канаво 2.1";
 
 struct AppOptions {
     std::optional<std::filesystem::path> home;   // --home DIR
@@ -23,7 +23,8 @@ struct AppOptions {
     // --clock "dd.mm.yyyy hh:nn[:ss]": the clock starts at this moment and runs on, for
     // trying the "now" view and reminders at a moment of one's choosing.
     std::optional<double> clockStart;
-    std::string error; // set when the command line is wrong; the program then does not start
+    std::optional<std::string> server; // --server URL: the download server for this run
+    std::string error;                 // set when the command line is wrong; the program then does not start
 };
 
 // `arguments` starts with the program name.

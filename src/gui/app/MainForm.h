@@ -23,15 +23,13 @@ public:
     // Brings the window to the front (asked by a second copy of the program).
     void bringToFront();
 
-    // For a start-up check: whether a listing has been composed, after painting the window
-    // once off screen.
+    // For a start-up check: whether the window painted once off screen, with a listing
+    // composed.
     bool paintFirstListing();
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     struct Impl;

@@ -1,53 +1,35 @@
 #pragma once
-// The inside of TMainForm, shared by the files that build it, mirror the views, run the
-// timer and apply the skin. Widgets are owned by their Qt parents; the pointers here only
-// name them.
+// The inside of TMainForm. It only composes: it creates the window's units, connects them
+// to the core's week library, view selection, composer and alarm list, and mirrors the
+// core's state into them. Each panel is a unit that owns its widgets, its layout and its
+// mouse; each subsystem's window part is a controller or dialog of its own.
 
 #include "AppContext.h"
-#include "ImageList.h"
 #include "MainForm.h"
-#include "appearance/SkinMetrics.h"
-#include "appearance/SkinValues.h"
+#include "ScrollDriver.h"
+#include "StartupChecks.h"
+#include "WindowSkin.h"
 #include "schedule/WeekLibrary.h"
 #include "settings/Settings.h"
 #include "views/ListingComposer.h"
 #include "views/ViewSelection.h"
 
-#include <QPointer>
-
-#include <array>
 #include <memory>
-#include <optional>
-#include <vector>
 
-class QAction;
-class QActionGroup;
-class QBuffer;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QMovie;
-class QPushButton;
-class QSplitter;
 class QTimer;
-class QToolButton;
 
 namespace kanavo {
 
-class TAutoAlarmForm;
+class AlarmCommands;
+class DownloadCommand;
+class BannerPanel;
+class FastChannelStrip;
+class HeaderPanel;
+class MainMenuBar;
+class MainPanel;
 class MenuSkin;
-class TTarnGlyphButton;
-class TTarnList;
-class TTarnScinPanel;
-
-// A list inside its clipping panel, with the two scroll buttons docked at the panel's top
-// and bottom.
-struct ClippedList {
-    QWidget* clip = nullptr; // Panel1, Panel2, Panel3
-    TTarnList* list = nullptr;
-    TTarnGlyphButton* up = nullptr;
-    TTarnGlyphButton* down = nullptr;
-};
+class StatusPanel;
+enum class PanelPlace;
 
 struct TMainForm::Impl {
     Impl(TMainForm& form, AppContext context);
@@ -57,179 +39,65 @@ struct TMainForm::Impl {
     AppContext context;
     const Clock& clock;
 
-    // Core state.
+    // The core.
     Settings settings;
     std::unique_ptr<WeekLibrary> weeks;
     std::unique_ptr<ListingComposer> composer;
     std::unique_ptr<ViewSelection> selection;
-    bool nowControlsVisible = false;
-    int composing = 0;
-    int wheelDelta = 0; // parts of a wheel notch not yet scrolled
 
-    // Images (filled by the skin).
-    SkinMetrics border{3, 3};
-    SkinValues skin;
-    int skinTag = -1;
+    // What every unit shares: the skin's images, and the one direction the hover scrolls.
+    WindowSkin skin;
+    ScrollDriver scrolling;
+
+    // The units, top to bottom; owned by their Qt parents.
     MenuSkin* menuSkin = nullptr;
-    QPixmap borderBitmap;
-    ImageList imageListType;           // programme types, their switched-off forms, bells
-    ImageList imageListSmallCanal;     // channel logos of the menus and the channel list
-    ImageList imageListFastCanal;      // gray logos of the fast-channel strip
-    ImageList imageListFastCanalColor; // coloured logos
-    ImageList menuImages;
+    MainMenuBar* menuBar = nullptr;
+    HeaderPanel* header = nullptr;
+    FastChannelStrip* fastStrip = nullptr;
+    MainPanel* main = nullptr;
+    BannerPanel* banner = nullptr;
+    StatusPanel* status = nullptr;
 
-    // Structure, top to bottom.
-    QWidget* central = nullptr;
-    QWidget* panelHeader = nullptr;
-    TTarnScinPanel* panelCanal = nullptr;
-    QToolButton* buttonCanal = nullptr;
-    QMenu* menuCanal = nullptr;
-    TTarnScinPanel* panelDay = nullptr;
-    std::array<TTarnGlyphButton*, 9> dayButtons{}; // index = day tag; 7 unused
-    TTarnScinPanel* panelFastCanal = nullptr;
-    TTarnGlyphButton* buttonFastLeft = nullptr;
-    TTarnGlyphButton* buttonFastRight = nullptr;
-    QWidget* panelFastSel = nullptr;
-    QWidget* toolbarFastCanal = nullptr;
-    std::vector<QToolButton*> fastButtons;
-    QToolButton* fastChevron = nullptr; // the channels that do not fit, when the toolbar fills the strip
-    QWidget* panelMain = nullptr;
-    QSplitter* splitter = nullptr; // the columns and the centre
-    TTarnScinPanel* panelType = nullptr;
-    std::array<QToolButton*, kProgrammeTypeCount> typeButtons{};
-    TTarnScinPanel* panelSearch = nullptr;
-    QLabel* labelSearch = nullptr;
-    QPushButton* searchCan = nullptr;
-    QPushButton* searchDay = nullptr;
-    QPushButton* searchButton = nullptr;
-    QLineEdit* searchText = nullptr;
-    TTarnScinPanel* panelTV = nullptr;
-    QLabel* labelDay = nullptr;
-    ClippedList tv;
-    TTarnScinPanel* panelExtTypeMain = nullptr;
-    QLabel* labelView = nullptr;
-    ClippedList types;
-    TTarnScinPanel* panelExtCanalMain = nullptr;
-    QLabel* labelCanal = nullptr;
-    ClippedList fastList;
-    TTarnScinPanel* panelReklama = nullptr;
-    QLabel* banner = nullptr;
-    QMovie* bannerMovie = nullptr;
-    std::unique_ptr<QBuffer> bannerData;
-    std::string bannerAddress;
-    QWidget* panelStatus = nullptr;
-    TTarnScinPanel* panelClock = nullptr;
-    QLabel* labelClock = nullptr;
-    TTarnScinPanel* panelToday = nullptr;
-    QLabel* labelToday = nullptr;
-
-    // Menus.
-    QMenu* menuViewWeeks = nullptr;
-    std::vector<QAction*> weekItems;
-    std::array<QAction*, 9> dayItems{}; // index = day tag; 7 unused
-    QAction* dayNowSeparator = nullptr;
-    QMenu* menuViewCanal = nullptr;
-    std::array<QAction*, kProgrammeTypeCount> typeItems{};
-    QMenu* menuSkins = nullptr;
-    std::vector<QAction*> skinItems;
-
-    // Reminders.
-    QMenu* menuViewAlarm = nullptr;
-    QAction* menuViewAlarmSeparator = nullptr;
-    QWidget* toolbarAlarm = nullptr;
-    QMenu* menuAlarm = nullptr;
-    QAction* menuAlarmDel = nullptr;
-    int alarmPopupRow = -1;
-    bool AlarmListToday = false;
-    bool startupDone = false;
-    int weekCheckState = 0; // 0 not run, 1 no current week, 2 a current week exists
-    TAutoAlarmForm* autoAlarmForm = nullptr;
-
+    // The 20 ms timer and what it drives besides the units.
     QTimer* timer = nullptr;
-    int scrollDirection = 0;
-    int scrollStep = 6;
+    int composing = 0; // listings being shown; the timer waits for the last
+    AlarmCommands* alarms = nullptr;
+    std::unique_ptr<StartupChecks> startup;
+    std::unique_ptr<DownloadCommand> download; // "Скачать новую"
 
-    // Building (MainFormBuild.cpp).
+    // A window that started parked off screen goes to the bounds it was saved with, the
+    // first time it is restored. Kept apart from the window's coordinates, which a window
+    // manager may move or report with its frame.
+    FormPosition parkedBounds;
+    bool parked = false;
+
+    // Building and wiring (MainFormBuild.cpp).
     void buildWindow();
-    void buildMenus();
-    void buildHeader(QWidget* parent);
-    void buildFastCanal(QWidget* parent);
-    void buildMain(QWidget* parent);
-    void buildBanner(QWidget* parent);
-    void buildStatus(QWidget* parent);
-    ClippedList buildClippedList(QWidget* parent);
-    void connectScrollButton(TTarnGlyphButton* button, int direction, TTarnGlyphButton* opposite);
-
-    // Geometry (MainFormLayout.cpp): the hand-placed parts of the panels.
-    void layoutDayButtons();
-    void layoutPanelCanal();
-    void layoutPanelTV();
-    void layoutSidePanel(TTarnScinPanel* panel, QLabel* label, ClippedList& list);
-    void layoutFastCanal();
-    void layoutBanner();
-    void listPanelResize(ClippedList& list);
-    void PanelFastSelResize();
-    void layoutFastButtonsWithChevron();
-    bool layoutEvent(QObject* watched);
+    void connectUnits();
+    void connectKeys();
+    void FormKeyDown(int key);
 
     // Views (MainFormViews.cpp).
     void FindKNVFile();
     void MenuViewWeeksClick(std::size_t index);
     void weekOpened();
-    void mirrorWeekMenu();
     void mirrorChannels();
-    void mirrorBanner();
     void showListing(const Listing& listing);
     void mirrorViewState();
     void mirrorTypes();
-    int col1TextWidth(std::string_view text, RowImages images);
-    const ImageList* images(RowImages kind) const;
-
-    // The timer (MainFormTimer.cpp).
     void TimerTimer();
-    void updateClock();
-    void refreshNowView();
-    void refreshColours();
-    void scrollTick();
-    void clampLists();
-    void scrollByKey(int rows);
-    void stopScrolling() { scrollDirection = 0; }
-
-    // Reminders (MainFormAlarms.cpp).
-    void buildAlarmControls(QMenu* view, QWidget* typeStrip);
-    void TBAlarmAllClick();
-    void TBAlarmTodayClick();
-    void MenuViewAlarmDeleteClick();
-    void MenuAlarmPopup();
-    void MenuAlarmDelClick();
-    void MenuAlarmDelAllClick();
-    void MenuAutoAlarmClick();
-    void MenuAutoAlarmApplyClick(int senderTag);
-    void TarnList3MouseDown(Qt::MouseButton button);
-    void startupActions();
-    void weekCheck();
-    void fireDueReminder();
-    void recomposeAlarmList();
+    void refreshNowView(TDateTime now);
 
     // Skin (MainFormSkin.cpp).
     void MenuSetupSkinClick(int tag);
     void applySkin(int tag);
-    QPixmap skinBitmap(SkinBitmap bitmap) const;
 
     // Settings (MainFormSettings.cpp).
     void LoadProc();
     void SaveProc();
-    // A window that started parked off screen goes to the bounds it was saved with, the
-    // first time it is restored.
     void unparkIfParked();
     void SetupApply();
-    void placeFastChannels(int place);
-    void placeTypes(int place);
-    void placeSearch(int place);
-    FormPosition parkedBounds; // where a start parked off screen will be restored to
-    // Parked off screen at ParkedLeft and not restored yet. Kept apart from the window's
-    // coordinates, which a window manager may move or report with its frame.
-    bool parked = false;
+    void placeFastChannels(PanelPlace place);
 };
 
 } // namespace kanavo

@@ -3,43 +3,45 @@
 // settings.
 #include "MainFormImpl.h"
 
-#include "GuiText.h"
+#include "BannerPanel.h"
+#include "FastChannelStrip.h"
+#include "HeaderPanel.h"
+#include "ListingPanel.h"
+#include "MainMenuBar.h"
+#include "MainPanel.h"
+#include "PanelPlace.h"
+#include "SideListPanel.h"
 #include "TarnList.h"
+#include "TypeStrip.h"
+#include "WindowPlacement.h"
 #include "alarms/AlarmList.h"
+#include "base/Cp1251.h"
 #include "settings/Autostart.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLocation.h"
-#include "tarnpanel.h"
 
-#include <QAction>
 #include <QBoxLayout>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QScreen>
-#include <QSplitter>
-#include <QToolButton>
 
 namespace kanavo {
 
 void TMainForm::Impl::LoadProc() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    settings = loadSettingsFile(context.settingsFile,
-                                LoadEnvironment{clock.now(), desktop.width(), desktop.height()});
+    SettingsFileLoad loaded = loadSettingsFileReporting(
+        context.settingsFile, LoadEnvironment{clock.now(), desktop.width(), desktop.height()});
+    settings = std::move(loaded.settings);
     AlarmSort(settings);
 
     const FormPosition& position = settings.Form;
     parked = settings.LoadMinimized;
     if (parked) {
         parkedBounds = position;
-        form.setGeometry(ParkedLeft, position.Top, std::max(position.Width, 200),
-                         std::max(position.Height, 200));
-    } else {
-        form.setGeometry(position.Left, position.Top, std::max(position.Width, 200),
-                         std::max(position.Height, 200));
-        if (position.Maximize) {
-            form.setWindowState(form.windowState() | Qt::WindowMaximized);
-        }
+    }
+    form.setGeometry(placeWindow(position, parked, availableScreenAreas()));
+    if (!parked && position.Maximize) {
+        form.setWindowState(form.windowState() | Qt::WindowMaximized);
     }
 
     for (int t = 0; t < kProgrammeTypeCount; ++t) {
@@ -48,18 +50,21 @@ void TMainForm::Impl::LoadProc() {
         }
     }
     const PanelSetup& panels = settings.Panels;
-    if (panels.FastCanalPlace >= 0 && panels.FastCanalPlace <= 4) {
-        placeFastChannels(panels.FastCanalPlace);
+    if (const auto place = panelPlace(panels.FastCanalPlace, true)) {
+        placeFastChannels(*place);
     }
-    if (panels.TypesExtPlace >= 0 && panels.TypesExtPlace <= 4) {
-        placeTypes(panels.TypesExtPlace);
+    if (const auto place = panelPlace(panels.TypesExtPlace, true)) {
+        main->placeTypes(*place);
     }
-    if (panels.SearchPlace >= 0 && panels.SearchPlace <= 2) {
-        placeSearch(panels.SearchPlace);
+    if (const auto place = panelPlace(panels.SearchPlace, false)) {
+        main->placeSearch(*place);
     }
-    panelExtCanalMain->resize(std::max(panels.CanalPanelWidth, 100), panelExtCanalMain->height());
-    panelExtTypeMain->resize(std::max(panels.TypePanelWidth, 100), panelExtTypeMain->height());
+    main->restoreColumnWidths(panels);
     SetupApply();
+    if (!loaded.notice.empty()) {
+        // Once per start, before the first save keeps the file beside.
+        context.messages->showMessage(loaded.notice);
+    }
 }
 
 void TMainForm::Impl::unparkIfParked() {
@@ -67,8 +72,7 @@ void TMainForm::Impl::unparkIfParked() {
         return;
     }
     parked = false;
-    form.setGeometry(parkedBounds.Left, parkedBounds.Top, std::max(parkedBounds.Width, 200),
-                     std::max(parkedBounds.Height, 200));
+    form.setGeometry(placeWindow(parkedBounds, false, availableScreenAreas()));
     if (parkedBounds.Maximize) {
         form.setWindowState(form.windowState() | Qt::WindowMaximized);
     }
@@ -89,12 +93,7 @@ void TMainForm::Impl::SaveProc() {
     for (int t = 0; t < kProgrammeTypeCount; ++t) {
         settings.Panels.TypeHidden[static_cast<std::size_t>(t)] = !selection->state().TypeShown(t);
     }
-    if (panelExtCanalMain->isVisible()) {
-        settings.Panels.CanalPanelWidth = panelExtCanalMain->width();
-    }
-    if (panelExtTypeMain->isVisible()) {
-        settings.Panels.TypePanelWidth = panelExtTypeMain->width();
-    }
+    main->saveColumnWidths(settings.Panels);
     const WriteStatus saved = saveSettingsFile(context.settingsFile, settings);
     if (!saved) {
         context.messages->showMessage(
@@ -110,53 +109,22 @@ void TMainForm::Impl::SetupApply() {
         [[maybe_unused]] const WriteStatus written =
             applyAutostart(settings.StartWithWindows, runningExecutable(), folder);
     }
-    TTarnList* list = tv.list;
-    list->setCol3Width(settings.ShowEndTime ? list->Col2Width() : 0);
-    list->setCol1Width(settings.AlarmOn ? list->ItemHeight() : 0);
-    for (ClippedList* clipped : {&types, &fastList, &tv}) {
-        clipped->list->setGridLines(settings.ShowGridLines);
+    main->listing()->applySettings(settings);
+    for (SideListPanel* column : {main->typeColumn(), main->channelColumn()}) {
+        column->list()->setGridLines(settings.ShowGridLines);
     }
-    list->setImages4(settings.ShowTypeIcons ? &imageListType : nullptr);
-    toolbarAlarm->setVisible(settings.AlarmOn);
-    menuViewAlarm->menuAction()->setVisible(settings.AlarmOn);
-    menuViewAlarmSeparator->setVisible(settings.AlarmOn);
+    main->typeStrip()->setAlarmsVisible(settings.AlarmOn);
+    menuBar->setAlarmsVisible(settings.AlarmOn);
 }
 
-void TMainForm::Impl::placeFastChannels(int place) {
-    settings.Panels.FastCanalPlace = place;
-    auto* column = static_cast<QBoxLayout*>(central->layout());
-    column->removeWidget(panelFastCanal);
+void TMainForm::Impl::placeFastChannels(PanelPlace place) {
+    auto* column = static_cast<QBoxLayout*>(form.centralWidget()->layout());
+    column->removeWidget(fastStrip);
     // Top: under the header; bottom: above the banner.
-    column->insertWidget(place == 2 ? column->indexOf(panelReklama) : column->indexOf(panelHeader) + 1,
-                         panelFastCanal);
-    panelFastCanal->setVisible(place == 1 || place == 2);
-    panelExtCanalMain->setVisible(place == 3 || place == 4);
-    if (place == 3 || place == 4) {
-        splitter->insertWidget(place == 3 ? 0 : splitter->count() - 1, panelExtCanalMain);
-    }
-}
-
-void TMainForm::Impl::placeTypes(int place) {
-    settings.Panels.TypesExtPlace = place;
-    QWidget* centre = panelTV->parentWidget();
-    auto* stack = static_cast<QBoxLayout*>(centre->layout());
-    stack->removeWidget(panelType);
-    stack->insertWidget(place == 2 ? stack->count() : 0, panelType);
-    panelType->setVisible(place == 1 || place == 2);
-    panelExtTypeMain->setVisible(place == 3 || place == 4);
-    if (place == 3 || place == 4) {
-        splitter->insertWidget(place == 3 ? 0 : splitter->count(), panelExtTypeMain);
-    }
-}
-
-void TMainForm::Impl::placeSearch(int place) {
-    settings.Panels.SearchPlace = place;
-    QWidget* centre = panelTV->parentWidget();
-    auto* stack = static_cast<QBoxLayout*>(centre->layout());
-    stack->removeWidget(panelSearch);
-    const int tvIndex = stack->indexOf(panelTV);
-    stack->insertWidget(place == 2 ? tvIndex + 1 : tvIndex, panelSearch);
-    panelSearch->setVisible(place != 0);
+    column->insertWidget(place == PanelPlace::Bottom ? column->indexOf(banner) : column->indexOf(header) + 1,
+                         fastStrip);
+    fastStrip->setVisible(isStrip(place));
+    main->placeChannelColumn(place);
 }
 
 } // namespace kanavo

@@ -2,6 +2,8 @@
 
 #include "BuiltInArtwork.h"
 
+#include "base/Version.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QScreen>
@@ -47,7 +49,8 @@ void TSplashForm::paintEvent(QPaintEvent*) {
     }
     painter.setPen(kTextColour);
     const QRect textBox(0, kTextTop, width() - kTextRightMargin, height() - kTextTop);
-    painter.drawText(textBox, Qt::AlignRight | Qt::AlignTop, QStringLiteral("Версия 2.1"));
+    painter.drawText(textBox, Qt::AlignRight | Qt::AlignTop,
+                     QStringLiteral("Версия ") + QString::fromUtf8(kProgramVersion));
 }
 
 } // namespace kanavo

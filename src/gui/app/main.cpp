@@ -52,7 +52,8 @@ int fail(const char* what, const std::string& detail = std::string()) {
 } // namespace
 
 int main(int argc, char** argv) {
-    // --help and --version start nothing, so they work without a display too.
+    // --help and --version start nothing, so they are answered before Qt needs a display.
+    // Qt's own options are still in argv here, so nothing else is taken from this reading.
     {
         const AppOptions early =
             parseAppOptions(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
@@ -76,8 +77,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kanavo: %s; see kanavo --help\n", options.error.c_str());
         return 2;
     }
-    const std::filesystem::path home = programDir(HomeOption{options.home, {}}, argv[0]);
-    const std::filesystem::path settingsFile = settingsPath(ConfigOption{options.config, {}});
+    const std::filesystem::path home = programDir(HomeOption{options.home}, argv[0]);
+    const std::filesystem::path settingsFile = settingsPath(ConfigOption{options.config});
     QtMessages messages(runsUnattended(options.check, environmentValue("KANAVO_NO_MODAL"),
                                        QGuiApplication::platformName().toStdString())
                             ? QtMessages::Mode::Unattended
@@ -103,10 +104,14 @@ int main(int argc, char** argv) {
     QApplication::setWindowIcon(programIcon());
     auto splash = std::make_unique<TSplashForm>();
     splash->showCentred();
+    // A broken week or settings file is reported while the window loads; the splash, kept
+    // above every window, must not hide the box.
+    messages.closeBeforeBoxes(splash.get());
 
     AppContext context;
     context.programDir = home;
     context.settingsFile = settingsFile;
+    context.server = options.server;
     std::optional<StartedClock> startedClock;
     if (options.clockStart) {
         startedClock.emplace(*options.clockStart);
@@ -132,7 +137,9 @@ int main(int argc, char** argv) {
 
     if (options.check) {
         QApplication::processEvents();
-        return form->paintFirstListing() ? 0 : fail("start-up check failed: no listing was composed");
+        return form->paintFirstListing()
+                   ? 0
+                   : fail("start-up check failed: the window was not painted or no listing was composed");
     }
     return QApplication::exec();
 }

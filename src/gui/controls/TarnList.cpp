@@ -4,6 +4,7 @@
 #include "SystemClock.h"
 #include "TarnHint.h"
 #include "views/GapSort.h"
+#include "views/Listing.h"
 
 #include <QContextMenuEvent>
 #include <QCursor>
@@ -462,20 +463,22 @@ void TTarnList::paintRow(QPainter& painter, int index) {
     if (index == m_hoverIndex) {
         brush = m_colorSelBack;
         textColour = m_colorSelect;
-    } else if (m_col2Width != 0 && row.startTime != 0) {
-        // Later rules win; at an exact bound the earlier colour stays.
-        const TDateTime now = m_clock->now();
-        if (now > row.endTime) {
+    } else if (m_col2Width != 0) {
+        switch (rowTime(row.startTime, row.endTime, m_clock->now())) {
+        case RowTime::Past:
             textColour = m_colorPerOld;
-        }
-        if (now < row.startTime) {
+            break;
+        case RowTime::OnAir:
+            textColour = m_colorPerCurrent;
+            break;
+        case RowTime::Future:
             textColour = m_colorPerFuture;
             if (m_firstFutureIndex == -1) {
                 m_firstFutureIndex = index;
             }
-        }
-        if (row.startTime < now && now < row.endTime) {
-            textColour = m_colorPerCurrent;
+            break;
+        case RowTime::Plain:
+            break;
         }
     }
     const int ih = m_itemHeight;

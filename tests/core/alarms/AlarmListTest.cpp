@@ -26,7 +26,7 @@ void PrintTo(const SortCase& c, std::ostream* os) {
 
 class AlarmSortTest : public ::testing::TestWithParam<SortCase> {};
 
-TEST_P(AlarmSortTest, OneBackwardPass) {
+TEST_P(AlarmSortTest, PutsTheListInTimeOrder) {
     Settings settings;
     for (const auto& [h, m] : GetParam().times) {
         addAlarm(settings, "A", at(7, h, m));
@@ -35,17 +35,20 @@ TEST_P(AlarmSortTest, OneBackwardPass) {
     EXPECT_EQ(alarmTimes(settings), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AlarmSortTest,
-    ::testing::Values(SortCase{"OneAppendedFindsItsPlace",
-                               {{10, 0}, {20, 0}, {22, 0}, {15, 0}},
-                               {hm(10, 0), hm(15, 0), hm(20, 0), hm(22, 0)}},
-                      // Only the earliest of several appended entries is sure to reach its place.
-                      SortCase{"TwoAppendedOnePass",
-                               {{10, 0}, {20, 0}, {15, 0}, {12, 0}},
-                               {hm(10, 0), hm(12, 0), hm(20, 0), hm(15, 0)}},
-                      SortCase{"Empty", {}, {}}, SortCase{"Single", {{9, 0}}, {hm(9, 0)}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, AlarmSortTest,
+                         ::testing::Values(SortCase{"OneAppendedFindsItsPlace",
+                                                    {{10, 0}, {20, 0}, {22, 0}, {15, 0}},
+                                                    {hm(10, 0), hm(15, 0), hm(20, 0), hm(22, 0)}},
+                                           // Several appended before one sort all reach their places.
+                                           SortCase{"TwoAppendedOneSort",
+                                                    {{10, 0}, {20, 0}, {15, 0}, {12, 0}},
+                                                    {hm(10, 0), hm(12, 0), hm(15, 0), hm(20, 0)}},
+                                           SortCase{"EarlierOnesAppendedAfterALaterOne",
+                                                    {{23, 0}, {20, 55}, {21, 0}, {0, 0}},
+                                                    {hm(0, 0), hm(20, 55), hm(21, 0), hm(23, 0)}},
+                                           SortCase{"Empty", {}, {}},
+                                           SortCase{"Single", {{9, 0}}, {hm(9, 0)}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AlarmSortTest, AppendedEntryGoesAfterEntriesOfItsTime) {
     Settings settings;
@@ -139,10 +142,14 @@ TEST(AlarmListTest, FindsByExactValues) {
     EXPECT_EQ(findAlarm(settings, cp("НТВ"), time), 2);
     EXPECT_EQ(findAlarm(settings, cp("нтв"), time), 0) << "channels compare case and all";
     EXPECT_EQ(findAlarm(settings, cp("НТВ"), nextDouble), 0) << "times compare exactly";
-    EXPECT_EQ(findAlarmByDescription(settings, time, cp("Новости")), 1);
-    EXPECT_EQ(findAlarmByDescription(settings, time, cp("Футбол")), 3);
-    EXPECT_EQ(findAlarmByDescription(settings, time, cp("футбол")), 0);
-    EXPECT_EQ(findAlarmByDescription(settings, nextDouble, cp("Футбол")), 0);
+    // A row of an alarm list names its reminder by channel, time and text: the same time
+    // and text on another channel is another reminder.
+    EXPECT_EQ(findAlarm(settings, cp("НТВ"), time, cp("Новости")), 2);
+    EXPECT_EQ(findAlarm(settings, cp("ТВЦ"), time, cp("Новости")), 1);
+    EXPECT_EQ(findAlarm(settings, cp("НТВ"), time, cp("Футбол")), 3);
+    EXPECT_EQ(findAlarm(settings, cp("ТВЦ"), time, cp("Футбол")), 0);
+    EXPECT_EQ(findAlarm(settings, cp("НТВ"), time, cp("футбол")), 0);
+    EXPECT_EQ(findAlarm(settings, cp("НТВ"), nextDouble, cp("Футбол")), 0);
 }
 
 // The list's due entry at a moment, by lead.

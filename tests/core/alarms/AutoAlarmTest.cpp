@@ -1,5 +1,6 @@
 #include "alarms/AutoAlarm.h"
 #include "AlarmsFixture.h"
+#include "base/FixedClock.h"
 #include "views/ListingComposer.h"
 
 #include <gtest/gtest.h>
@@ -56,11 +57,6 @@ public:
     Settings settings;
 };
 
-struct NoClock : Clock {
-    TDateTime value = 0;
-    TDateTime now() const override { return value; }
-};
-
 class AutoAlarmBellTest : public ::testing::Test, protected AutoAlarmFixture {};
 
 // Every reminder the auto-alarm sets is a programme the listing shows with its bell, also
@@ -72,13 +68,13 @@ TEST_F(AutoAlarmBellTest, EveryReminderShowsItsBellInTheListing) {
     setSchedule({"[ТВЦ0]", line(1, "20:00", "Кино вечером"), line(1, "23:50", "Кино в полночь"),
                  line(1, "01:30", "Кино ночью"), line(0, "03:00", "Окончание")});
     ASSERT_EQ(apply(at(7, 12, 0)), 3);
-    NoClock clock;
+    FixedClock clock;
     clock.value = at(7, 12, 0);
     ListingComposer composer(settings, clock, [](std::string_view, RowImages) { return 0; });
     composer.setWeek({&schedule, weekStart, &channels});
     ViewState state;
     state.channelButton.show(cp("ТВЦ"), 1);
-    const Listing listing = composer.WriteTV(0, state);
+    const Listing listing = composer.WriteTV(ViewMode::Monday, state);
     ASSERT_EQ(listing.rows.size(), 3u);
     for (const ListingRow& row : listing.rows) {
         EXPECT_EQ(row.imageIndex1, kBellImage) << formatDateTimeMinutes(row.startTime);
@@ -154,11 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
                  at(7, 10, 0),
                  7,
                  2},
-        // Below midnight: the evening of the same date, not of the day before.
-        AutoCase{"ShiftBackKeepsTheDate",
+        // Below midnight: the evening of the day before, as the listing shows it.
+        AutoCase{"ShiftBackCrossesMidnight",
                  {"утро"},
                  {"[ТВЦ2]", line(2, "07:00", "Утро"), kClose},
-                 {"09.12.2026 23:00 ТВЦ 2 Утро"},
+                 {"08.12.2026 23:00 ТВЦ 2 Утро"},
                  at(7, 10, 0),
                  7,
                  -8},
@@ -245,14 +241,17 @@ TEST_F(AutoAlarmRunTest, FullListStopsAddingAndTheRunCompletes) {
     EXPECT_EQ(findAlarm(settings, cp("ТВЦ"), at(9, 20, 0)), 0);
 }
 
-// One sort pass per section, so a whole channel-day appended at once may stay out of order.
-TEST_F(AutoAlarmRunTest, OneSortPassPerSection) {
+// A whole channel-day appended at once, before a reminder set earlier, still leaves the
+// list in time order.
+TEST_F(AutoAlarmRunTest, ARunLeavesTheListInTimeOrder) {
     setKeywords({"кино"});
-    setSchedule({"[ТВЦ1]", line(1, "10:00", "Кино 1"), line(1, "19:00", "Кино 2"), kClose});
-    addAlarm(settings, "НТВ", at(9, 20, 0));
-    EXPECT_EQ(apply(at(7, 10, 0)), 2);
-    EXPECT_EQ(alarmTimes(settings),
-              (std::vector<std::string>{"08.12.2026 10:00", "09.12.2026 20:00", "08.12.2026 19:00"}));
+    setSchedule({"[ТВЦ6]", line(1, "20:55", "Кино 1"), line(1, "23:00", "Кино 2"), line(1, "00:00", "Кино 3"),
+                 kClose});
+    addAlarm(settings, "НТВ", at(14, 0, 0)); // next Monday 00:00
+    EXPECT_EQ(apply(at(7, 10, 0)), 3);
+    EXPECT_EQ(alarmTimes(settings), (std::vector<std::string>{"13.12.2026 20:55", "13.12.2026 23:00",
+                                                              "14.12.2026 00:00", "14.12.2026 00:00"}));
+    EXPECT_EQ(settings.Alarms[3].Canal, cp("НТВ")) << "equal times keep their order";
 }
 
 TEST_F(AutoAlarmRunTest, TextAndChannelHeldTo255) {

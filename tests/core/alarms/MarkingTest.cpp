@@ -244,12 +244,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, MarkingTest, ::testing::ValuesIn(clickCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ListingKindTest, ByTheModeComposed) {
-    EXPECT_EQ(listingKind(8), ListingKind::Now);
-    EXPECT_EQ(listingKind(11), ListingKind::Search);
-    EXPECT_EQ(listingKind(12), ListingKind::AlarmList);
-    EXPECT_EQ(listingKind(13), ListingKind::AlarmList);
+    EXPECT_EQ(listingKind(ViewMode::Now), ListingKind::Now);
+    EXPECT_EQ(listingKind(ViewMode::Search), ListingKind::Search);
+    EXPECT_EQ(listingKind(ViewMode::AllAlarms), ListingKind::AlarmList);
+    EXPECT_EQ(listingKind(ViewMode::TodayAlarms), ListingKind::AlarmList);
     for (int mode : {0, 6, 9, 10, 7}) {
-        EXPECT_EQ(listingKind(mode), ListingKind::Other) << mode;
+        EXPECT_EQ(listingKind(static_cast<ViewMode>(mode)), ListingKind::Other) << mode;
     }
 }
 

@@ -50,26 +50,4 @@ TEST(ServerAddress, OnlyTheReservedDomainNeverResolves) {
     }
 }
 
-TEST(ServerOption, TheOptionOverridesWithAnAddressOrSaysWhatIsWrong) {
-    struct Case {
-        std::vector<const char*> arguments;
-        std::optional<std::string> address;
-        bool error;
-    } cases[] = {
-        {{"kanavo"}, std::nullopt, false},
-        {{"kanavo", "--server", "http://127.0.0.1:8000"}, "http://127.0.0.1:8000", false},
-        {{"kanavo", "--server=https://a.example", "--home", "/x"}, "https://a.example", false},
-        {{"kanavo", "--server", "http://a", "--server", "http://b"}, "http://b", false},
-        {{"kanavo", "--server"}, std::nullopt, true},
-        {{"kanavo", "--server="}, std::nullopt, true},
-        {{"kanavo", "--server", "a.example"}, std::nullopt, true},
-        {{"kanavo", "--", "--server", "http://a"}, std::nullopt, false},
-    };
-    for (const Case& c : cases) {
-        const ServerOption found = findServerOption(c.arguments);
-        EXPECT_EQ(found.address, c.address) << c.arguments.size();
-        EXPECT_EQ(!found.error.empty(), c.error) << found.error;
-    }
-}
-
 } // namespace

@@ -31,6 +31,14 @@ void singleLiteral(BitWriter& w, int symbol) {
 void singlePosition(BitWriter& w, int symbol) {
     w.put(0, 4).put(static_cast<std::uint32_t>(symbol), 4);
 }
+// A block header of `count` symbols, each the one literal/length symbol `literal`, with the
+// one position symbol `position`: no bits per symbol.
+void singleSymbolBlock(BitWriter& w, int count, int literal, int position = 0) {
+    w.put(static_cast<std::uint32_t>(count), 16);
+    singleCodeLengths(w);
+    singleLiteral(w, literal);
+    singlePosition(w, position);
+}
 // Code-length codes: symbol 2 (a run of 20 + 9 bits zeros) is "0", symbol 3 (length 1) is "1".
 void twoCodeLengths(BitWriter& w) {
     w.put(4, 5).length(0).length(0).length(1).put(0, 2).length(1);
@@ -54,56 +62,64 @@ TEST(Lh5Decoder, HandMadeBlockWithTwoLiteralCodes) {
 
 TEST(Lh5Decoder, SingleSymbolBlocksNeedNoBitsPerSymbol) {
     BitWriter w;
-    w.put(3, 16);
-    singleCodeLengths(w);
-    singleLiteral(w, 'x');
-    singlePosition(w, 0);
+    singleSymbolBlock(w, 3, 'x');
     // A second block: a match of length 4 at distance 1 repeats the last byte.
-    w.put(2, 16);
-    singleCodeLengths(w);
-    singleLiteral(w, 256 + 4 - 3);
-    singlePosition(w, 1);
+    singleSymbolBlock(w, 2, 256 + 4 - 3, 1);
     EXPECT_EQ(decode(w, 3 + 8), "xxxxxxxxxxx");
 }
 
 TEST(Lh5Decoder, MatchBeforeTheStartCopiesTheWindowsInitialZeros) {
     BitWriter w;
-    w.put(1, 16);
-    singleCodeLengths(w);
-    singleLiteral(w, 509); // a 256-byte match
-    singlePosition(w, 13); // distance 4096 + 12 bits
+    singleSymbolBlock(w, 1, 509, 13); // a 256-byte match, distance 4096 + 12 bits
     w.put(100, 12);
     EXPECT_EQ(decode(w, 256), std::string(256, '\0'));
 
     // A match that starts before the output and runs on into it.
     BitWriter v;
-    v.put(1, 16);
-    singleCodeLengths(v);
-    singleLiteral(v, 'x');
-    singlePosition(v, 0);
-    v.put(1, 16);
-    singleCodeLengths(v);
-    singleLiteral(v, 256 + 5 - 3);
-    singlePosition(v, 2); // distance 2 + 1 bit
+    singleSymbolBlock(v, 1, 'x');
+    singleSymbolBlock(v, 1, 256 + 5 - 3, 2); // distance 2 + 1 bit
     v.put(0, 1);
     EXPECT_EQ(decode(v, 6), std::string("x\0\0x\0\0", 6));
 }
 
-TEST(Lh5Decoder, InputEndingEarlyIsReadAsZeroBits) {
-    BitWriter w;
-    w.put(4, 16);
-    twoCodeLengths(w);
-    literalsAB(w);
-    singlePosition(w, 0);
-    w.put(0b1, 1); // "B", then the bits run out: zeros are "A"
-    EXPECT_EQ(decode(w, 4), "BAAA");
-    std::vector<std::uint8_t> out;
-    // "BAAA" lies within the last byte: the cache reads on past the end, but the decoding
-    // uses none of it. A hundred bytes do use made-up bits, and that is reported.
-    EXPECT_TRUE(lh5Decode(w.bytes(), 4, out));
-    EXPECT_FALSE(lh5Decode(w.bytes(), 100, out));
-    // Nothing at all: every block header of zeros is a single literal 0.
-    EXPECT_EQ(decode(BitWriter(), 70000), std::string(70000, '\0'));
+// A stream cut short is refused, not filled up with what zero bits decode to; reading
+// ahead of what is decoded is no fault.
+TEST(Lh5Decoder, InputEndingBeforeTheExpandedSizeIsCorrupt) {
+    BitWriter literals;
+    literals.put(16, 16);
+    twoCodeLengths(literals);
+    literalsAB(literals);
+    singlePosition(literals, 0);
+    literals.put(0b1, 1); // "B"; the last byte's other seven bits read as seven "A"s
+
+    BitWriter twoBlocks; // a whole first block, then nothing where the second should start
+    singleSymbolBlock(twoBlocks, 3, 'x');
+
+    struct Case {
+        const char* name;
+        const BitWriter& bits;
+        std::size_t size;
+        const char* expected; // nullptr: refused
+    };
+    const Case cases[] = {
+        {"symbols missing", literals, 9, nullptr},
+        {"the last byte's bits, all there", literals, 8, "BAAAAAAA"},
+        {"next block missing", twoBlocks, 4, nullptr},
+        {"block of single symbols, all there", twoBlocks, 3, "xxx"},
+        {"nothing at all", BitWriter(), 70000, nullptr},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> out = {'o'};
+        try {
+            lh5Decode(c.bits.bytes(), c.size, out);
+            EXPECT_EQ(std::string(out.begin() + 1, out.end()), c.expected ? c.expected : "(refused)")
+                << c.name;
+        } catch (const ECorruptFile& e) {
+            EXPECT_EQ(c.expected, nullptr) << c.name;
+            EXPECT_EQ(e.detail(), "the bit stream ends before the expanded size") << c.name;
+            EXPECT_EQ(out, std::vector<std::uint8_t>{'o'}) << c.name;
+        }
+    }
 }
 
 TEST(Lh5Decoder, InconsistentTablesAreRefusedWithTheirReason) {
@@ -156,10 +172,7 @@ TEST(Lh5Decoder, InconsistentTablesAreRefusedWithTheirReason) {
 
 TEST(DecompressStream, SizeFieldRules) {
     BitWriter w;
-    w.put(2, 16);
-    singleCodeLengths(w);
-    singleLiteral(w, 'k');
-    singlePosition(w, 0);
+    singleSymbolBlock(w, 2, 'k');
 
     struct Case {
         const char* name;
@@ -171,7 +184,7 @@ TEST(DecompressStream, SizeFieldRules) {
         {"zero expands to nothing", 0, false, ""},
         {"negative expands to nothing", -5, false, ""},
         {"two bytes", 2, false, "kk"},
-        {"above 64 MiB is refused", 64 * 1024 * 1024 + 1, true, ""},
+        {"above the cap is refused", static_cast<std::int32_t>(kMaxExpandedSize + 1), true, ""},
     };
     for (const Case& c : cases) {
         MemoryStream source(test::payload(c.size, w.bytes()));

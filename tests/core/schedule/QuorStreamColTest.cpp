@@ -1,9 +1,12 @@
 #include "schedule/QuorStreamCol.h"
 #include "base/Errors.h"
 #include "schedule/QuorStreamRoutines.h"
+#include "weekwriter/ContainerWriter.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +61,15 @@ std::vector<std::string> names(const TQuorStreams& q) {
         out.push_back(q.Names(i));
     }
     return out;
+}
+
+// A stored container whose directory, of no entries, is one byte larger than an expanded
+// one may be.
+MemoryStream storedAboveTheCap() {
+    std::vector<std::uint8_t> bytes(2 + kMaxExpandedSize + 1, 0);
+    bytes[0] = bytes[1] = ' ';
+    std::copy(ContainerSignature.begin(), ContainerSignature.end(), bytes.begin() + 2);
+    return MemoryStream(std::move(bytes));
 }
 
 // A collection holding one entry "old", to show what a failed load keeps.
@@ -139,6 +151,10 @@ TEST(QuorStreams, CorruptContainersKeepTheCollectionAsItWas) {
         {"compressed payload with a bad table", stored(badCompressed, '&')},
         {"compressed payload without its size", stored({1, 2}, '&')},
         {"enciphered with no key", stored(directory({{"new", "x"}}), ' ', '*')},
+        {"more streams than a weekly file holds",
+         stored(directory({{"new", "x"}}, kMaxContainerStreams + 1))},
+        {"a count no file could hold", stored(directory({{"new", "x"}}, 0x7FFFFFFF))},
+        {"a stored directory above the cap on expanded data", storedAboveTheCap()},
     };
     for (Case& c : cases) {
         TQuorStreams q = loadedWithOld();
@@ -168,9 +184,9 @@ TEST(QuorStreams, TruncatedEntriesAndHostileSizes) {
         EXPECT_FALSE(q.Compressed);
     }
     {
-        // A count far above what follows allocates nothing: the data simply runs out.
+        // A count above what follows allocates nothing: the data simply runs out.
         TQuorStreams q;
-        MemoryStream s = stored(directory({{"only", "1"}}, 0x7FFFFFFF));
+        MemoryStream s = stored(directory({{"only", "1"}}, kMaxContainerStreams));
         EXPECT_THROW(q.LoadFromStream(s), EStreamError);
         EXPECT_EQ(q.Count(), 1);
     }
@@ -187,27 +203,32 @@ TEST(QuorStreams, TruncatedEntriesAndHostileSizes) {
         EXPECT_THROW(q.LoadFromStream(one), EStreamError);
     }
     {
-        // A compressed container without its last byte still loads, its end read as zero
-        // bits, but says so.
-        TQuorStreams writer;
-        writer.AddStream("KNV", std::vector<std::uint8_t>(5000, 'k'));
-        writer.AddStream("http://x/", {1, 2, 3});
-        MemoryStream whole;
-        writer.SaveToStream(whole);
-        MemoryStream cut(std::vector<std::uint8_t>(whole.bytes().begin(), whole.bytes().end() - 1));
-        TQuorStreams q;
-        q.LoadFromStream(cut);
-        EXPECT_TRUE(q.EndedEarly);
-        q.LoadFromStream(whole);
-        EXPECT_FALSE(q.EndedEarly);
-    }
-    {
         // A count of 0 or less means no entries, whatever follows.
         TQuorStreams q = loadedWithOld();
         MemoryStream s = stored(directory({{"ignored", "1"}}, -3));
         q.LoadFromStream(s);
         EXPECT_EQ(q.Count(), 0);
     }
+}
+
+// A container of as many streams as a weekly file may hold, named in descending order and
+// with every name given twice: sorted in one go, the first of each name kept.
+TEST(QuorStreams, TheMostStreamsAWeeklyFileHoldsLoadInNameOrder) {
+    std::vector<RawEntry> entries;
+    for (int i = kMaxContainerStreams / 2; i-- > 0;) {
+        char name[16];
+        std::snprintf(name, sizeof name, "s%05d", i);
+        entries.push_back({name, "first"});
+        entries.push_back({std::string("S") + (name + 1), "second"});
+    }
+    ASSERT_EQ(entries.size(), static_cast<std::size_t>(kMaxContainerStreams));
+    TQuorStreams q;
+    MemoryStream s = stored(directory(entries));
+    q.LoadFromStream(s);
+    ASSERT_EQ(q.Count(), kMaxContainerStreams / 2);
+    EXPECT_EQ(q.Names(0), "s00000");
+    EXPECT_EQ(q.Names(q.Count() - 1), "s04999");
+    EXPECT_EQ(content(q, "S01234"), "first");
 }
 
 TEST(QuorStreams, WrittenContainersReadBackInEveryForm) {
@@ -220,7 +241,7 @@ TEST(QuorStreams, WrittenContainersReadBackInEveryForm) {
     const Case cases[] = {
         {false, false, ' ', ' '}, {true, false, '&', ' '}, {false, true, ' ', '*'}, {true, true, '&', '*'}};
     for (const Case& c : cases) {
-        TQuorStreams writer;
+        ContainerWriter writer;
         writer.Compressed = c.compressed;
         writer.Encrypted = c.encrypted;
         writer.Key = "secret";
@@ -238,7 +259,6 @@ TEST(QuorStreams, WrittenContainersReadBackInEveryForm) {
         reader.LoadFromStream(file);
         EXPECT_EQ(reader.Compressed, c.compressed);
         EXPECT_EQ(reader.Encrypted, c.encrypted);
-        EXPECT_FALSE(reader.EndedEarly);
         EXPECT_EQ(asked.empty(), !c.encrypted);
         EXPECT_EQ(content(reader, "KNV"), std::string(20000, 'b'));
         EXPECT_EQ(content(reader, "http://x/"), "\x01\x02\x03");
@@ -246,7 +266,7 @@ TEST(QuorStreams, WrittenContainersReadBackInEveryForm) {
 }
 
 TEST(QuorStreams, AWrongKeyIsCorrupt) {
-    TQuorStreams writer;
+    ContainerWriter writer;
     writer.Encrypted = true;
     writer.Key = "right";
     writer.AddStream("KNV", {1});

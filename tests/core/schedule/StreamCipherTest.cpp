@@ -1,5 +1,6 @@
 #include "schedule/Blowfish.h"
 #include "schedule/QuorStreamRoutines.h"
+#include "weekwriter/PayloadEncoding.h"
 
 #include "base/Errors.h"
 

@@ -209,10 +209,29 @@ TEST_F(WeekLibraryTest, AWeekThatCannotOpenGivesWayToTheBuiltInWeekWhenNoneIsLef
     notAPicture.banners = {{"http://banner/one", {'P', 'N', 'G'}}};
     std::vector<std::uint8_t> headerOnly = weeklyFile(monday(0));
     headerOnly.resize(kWeekHeaderSize - 2);
+    std::vector<std::uint8_t> compressedCutShort = writeWeeklyFile(monday(0), weekContent());
+    compressedCutShort.pop_back();
+    WeekContent tooManyChannels = weekContent();
+    tooManyChannels.schedule = "[CANALS]\r\n";
+    for (std::size_t i = 1; i <= kMaxWeekChannels + 1; ++i) {
+        tooManyChannels.schedule += std::to_string(i) + " Channel " + std::to_string(i) + "\r\n";
+    }
+    WeekContent tooManyStreams = weekContent();
+    for (int i = 0; i < kMaxContainerStreams; ++i) {
+        tooManyStreams.banners.push_back({"http://banner/" + std::to_string(i), tinyGif()});
+    }
+    // A sound week with zeros after its container, which nothing reads, up to one byte
+    // past the bound.
+    std::vector<std::uint8_t> tooLarge = weeklyFile(monday(0));
+    tooLarge.resize(kMaxWeeklyFileSize + 1);
     const Case cases[] = {
         {"no banner stream", weeklyFile(monday(0), noBanner)},
         {"a banner that is no picture", weeklyFile(monday(0), notAPicture)},
         {"a header line and nothing else", headerOnly},
+        {"a compressed week cut short by a byte", compressedCutShort},
+        {"more channels than the window can show", weeklyFile(monday(0), tooManyChannels)},
+        {"more streams than a weekly file holds", weeklyFile(monday(0), tooManyStreams)},
+        {"larger than a weekly file can be", tooLarge},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -340,6 +359,22 @@ TEST_F(WeekLibraryTest, ABadChannelLineEndsTheChannelsNotTheOpen) {
     EXPECT_EQ(library().WeekChannels()[0].name, "A");
     EXPECT_EQ(checkedCaption(), captionOf(0));
     EXPECT_TRUE(library().week().holdsToday);
+}
+
+// The refusal of a week of too many channels (above) counts the lines of the section the
+// channels are read from; a week of as many as the window can show opens with every one.
+TEST_F(WeekLibraryTest, AWeekOfTheMostChannelsOpensWithEveryOne) {
+    WeekContent content = weekContent();
+    content.schedule = "[CANALS]\r\n";
+    for (std::size_t i = 1; i <= kMaxWeekChannels; ++i) {
+        content.schedule += std::to_string(i) + " Channel " + std::to_string(i) + "\r\n";
+    }
+    content.schedule += "[CANALS_END]\r\n";
+    writeBytes(tv("week.knv"), weeklyFile(monday(0), content));
+    library().FindKNVFile();
+    EXPECT_TRUE(messages.shown.empty());
+    ASSERT_EQ(library().WeekChannels().size(), kMaxWeekChannels);
+    EXPECT_EQ(library().WeekChannels().back().name, "Channel " + std::to_string(kMaxWeekChannels));
 }
 
 TEST_F(WeekLibraryTest, TheChannelListFollowsTheFilterAndTheLogoCount) {

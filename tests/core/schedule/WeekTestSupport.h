@@ -5,7 +5,7 @@
 #include "TestFiles.h"
 #include "base/DateTime.h"
 #include "base/UserMessages.h"
-#include "schedule/WeeklyFile.h"
+#include "weekwriter/WeeklyFileWriter.h"
 
 #include <initializer_list>
 #include <string>

@@ -1,9 +1,12 @@
 #include "schedule/WeeklyFile.h"
+#include "TestFiles.h"
 #include "base/Errors.h"
+#include "weekwriter/WeeklyFileWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 using namespace kanavo;
 
@@ -63,6 +66,45 @@ TEST(WeeklyFile, BrokenFilesAreCorrupt) {
     // A bit stream of zeros expands to zeros: no directory signature.
     std::fill(file.begin() + kWeekHeaderSize + 2 + 4, file.end(), 0);
     EXPECT_THROW(readWeekContent(file, streams), ECorruptFile);
+}
+
+// Whatever part of a file survives, the week is refused rather than read as less than it
+// was: a compressed stream that ends before its stated size is as corrupt as a stored
+// entry that ends before its stated size.
+TEST(WeeklyFile, EveryCutOfAWeeklyFileIsRefused) {
+    for (bool store : {false, true}) {
+        const auto file = writeWeeklyFile(encodeDate(2026, 12, 7), kContent, store);
+        for (std::size_t size = 0; size < file.size(); ++size) {
+            TQuorStreams streams;
+            const std::span<const std::uint8_t> cut(file.data(), size);
+            EXPECT_ANY_THROW(readWeekContent(cut, streams))
+                << (store ? "stored" : "compressed") << " cut to " << size;
+        }
+    }
+}
+
+TEST(WeeklyFile, FilesAreReadUpToTheirBoundAndNoFurther) {
+    test::ScratchFolder folder;
+    const auto week = writeWeeklyFile(encodeDate(2026, 12, 7), kContent);
+    const std::filesystem::path path = folder.path() / "week.knv";
+    test::writeBytes(path, week);
+    EXPECT_EQ(readWeeklyFile(path), week);
+
+    // Grown (with zeros after the container, which no reader looks at) to the bound, and
+    // one byte past it.
+    std::filesystem::resize_file(path, kMaxWeeklyFileSize);
+    const std::vector<std::uint8_t> atTheBound = readWeeklyFile(path);
+    EXPECT_EQ(atTheBound.size(), kMaxWeeklyFileSize);
+    TQuorStreams streams;
+    EXPECT_EQ(readWeekContent(atTheBound, streams).schedule, kContent.schedule);
+    std::filesystem::resize_file(path, kMaxWeeklyFileSize + 1);
+    EXPECT_THROW(readWeeklyFile(path), std::runtime_error);
+
+    EXPECT_THROW(readWeeklyFile(folder.path() / "missing.knv"), std::runtime_error);
+    // A file that never ends: the read stops at the bound.
+    if (std::filesystem::exists("/dev/zero")) {
+        EXPECT_THROW(readWeeklyFile("/dev/zero"), std::runtime_error);
+    }
 }
 
 TEST(WeeklyFile, ABannerCannotTakeTheSchedulesName) {

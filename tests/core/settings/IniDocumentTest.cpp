@@ -143,3 +143,32 @@ TEST(IniDocument, RefusesNamesTheFileCannotHold) {
     }
     EXPECT_TRUE(document.empty());
 }
+
+// Text that is not settings is left out; whether any was is what keeps the file from
+// being replaced without a word.
+TEST(IniDocument, KnowsWhenPartOfTheTextWasNotSettings) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty", ""},
+        {"comments, blanks and CR LF", "; note\r\n\r\n# more\r\n[A]\r\n  x = 1  \r\n"},
+        {"byte order mark", "\xEF\xBB\xBF[A]\nx=1\n"},
+        {"value with a broken escape (kept as it is)", "[A]\nx=\\q\n"},
+    };
+    for (const auto& [name, text] : cases) {
+        EXPECT_FALSE(IniDocument::parse(text).damaged()) << name;
+    }
+    const std::pair<const char*, std::string> damaged[] = {
+        {"last line without its end", "[A]\nx=1"},
+        {"cut inside a header", "[A]\nx=1\n[Se"},
+        {"line without =", "[A]\nx\n"},
+        {"value outside any section", "x=1\n[A]\n"},
+        {"broken header", "[A\nx=1\n"},
+        {"empty header", "[ ]\n"},
+        {"empty name", "[A]\n=1\n"},
+        {"Windows-1251 bytes", "[A]\nx=" + cp("Зима") + "\n"},
+        {"control character", std::string("[A]\nx=1\0\n", 9)},
+        {"UTF-16", std::string("\xFF\xFE[\0A\0]\0\n\0", 10)},
+    };
+    for (const auto& [name, text] : damaged) {
+        EXPECT_TRUE(IniDocument::parse(text).damaged()) << name;
+    }
+}

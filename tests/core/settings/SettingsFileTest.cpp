@@ -10,7 +10,6 @@
 
 using namespace kanavo;
 using kanavo::test::cp;
-using kanavo::test::filesIn;
 using kanavo::test::readText;
 using kanavo::test::ScratchFolder;
 using kanavo::test::writeText;
@@ -22,20 +21,29 @@ LoadEnvironment environment() {
     return {encodeDate(2026, 12, 7) + encodeTime(12, 0), 1920, 1080};
 }
 
-// Every kind of value away from its default, texts that the file format must protect.
+// Every value away from its default, texts that the file format must protect. The
+// fixture Kanavo2-full.ini is what a save of these settings writes.
 Settings unusualSettings() {
     Settings s;
     s.AutoDeleteOld = false;
     s.UseProxy = true;
     s.ProxyHost = " proxy.example = ; # \\ ";
     s.ProxyPort = 8080;
+    s.Server = "http://127.0.0.1:8080";
     s.StartWithWindows = true;
     s.DayStartTime = " 6:30";
+    s.ShowInfoTip = false;
     s.InfoTipCount = 17;
     s.LoadMinimized = true;
     s.SkinName = cp("Зима \"2026\"");
+    s.ConfirmQuit = false;
     s.SingleInstance = false;
+    s.MinimizeTray = false;
+    s.ShowEndTime = false;
+    s.ShowGridLines = false;
+    s.ShowTypeIcons = false;
     s.ChannelFilter = 2;
+    s.ColorLogos = true;
     s.Form = {-8, 12, 1000, 700, false};
     s.Panels.TypeHidden[0] = true;
     s.Panels.TypeHidden[14] = true;
@@ -54,6 +62,7 @@ Settings unusualSettings() {
     s.AutoAlarmCount = 2;
     s.AutoAlarmWords[1] = cp("футбол");
     s.AutoAlarmWords[2] = " *news* ";
+    s.AlarmOn = false;
     s.AlarmSound = true;
     s.AlarmSoundLoop = true;
     s.AlarmSoundFile = "/home/user/sounds/ring tone.wav";
@@ -61,25 +70,28 @@ Settings unusualSettings() {
     s.AlarmCount = 2;
     s.Alarms[1] = {encodeDate(2026, 12, 7) + encodeTime(20, 5), cp("НТВ"), cp("Футбол. \"Спартак\" - ЦСКА"),
                    4};
-    s.Alarms[2] = {encodeDate(2026, 12, 8) + encodeTime(0, 5), "*", "x=y", 0};
+    s.Alarms[2] = {encodeDate(2026, 12, 8) + encodeTime(0, 5), "*", "x=y\tz", 0};
     s.PrintLandscape = true;
     s.PrintNewDayPage = true;
     s.PrintColumns = 2;
     s.PrintLineSpacing = -1;
     s.PrintTextLimit = 60;
     s.PrintMarginLeft = 5;
+    s.PrintMarginRight = 6;
+    s.PrintMarginTop = 7;
+    s.PrintMarginBottom = 8;
     s.PrintFontName = "Courier New Cyr";
     s.PrintFontSize = 12;
     s.PrintFontStyle = "0100";
     return s;
 }
 
+std::filesystem::path fixture(const char* name) {
+    return std::filesystem::path(KANAVO_TEST_DATA_DIR) / "settings" / name;
+}
+
 std::size_t temporaryFiles(const ScratchFolder& folder) {
-    std::size_t count = 0;
-    for (const auto& name : filesIn(folder.path())) {
-        count += name.string().find(".tmp-") != std::string::npos ? 1 : 0;
-    }
-    return count;
+    return kanavo::test::namesWith(folder.path(), ".tmp-").size();
 }
 
 } // namespace
@@ -97,6 +109,34 @@ TEST(SettingsFile, ARunReadsBackWhatThePreviousRunWroteAndRewritesItByteForByte)
     ASSERT_TRUE(saveSettingsFile(file, read));
     EXPECT_EQ(readText(file), first);
     EXPECT_EQ(temporaryFiles(folder), 0u);
+}
+
+// Files written by earlier versions are read to the same values and written back to
+// the same bytes, whether the save rewrites that file or starts a new one.
+TEST(SettingsFile, AFileOfAnEarlierRunLoadsAndSavesByteForByte) {
+    const std::string full = readText(fixture("Kanavo2-full.ini"));
+    ASSERT_FALSE(full.empty());
+    ScratchFolder folder;
+    const auto file = folder / "Kanavo2.ini";
+    writeText(file, full);
+    const Settings read = loadSettingsFile(file, environment());
+    EXPECT_EQ(read, unusualSettings());
+
+    ASSERT_TRUE(saveSettingsFile(file, read));
+    EXPECT_EQ(readText(file), full);
+    const auto fresh = folder / "fresh/Kanavo2.ini";
+    ASSERT_TRUE(saveSettingsFile(fresh, read));
+    EXPECT_EQ(readText(fresh), full);
+}
+
+TEST(SettingsFile, AnEmptyFileLoadsTheDefaultsAndSavesThemAsBefore) {
+    ScratchFolder folder;
+    const auto file = folder / "Kanavo2.ini";
+    writeText(file, "");
+    const Settings read = loadSettingsFile(file, environment());
+    EXPECT_EQ(read.Form, (FormPosition{0, 0, 1920, 1080, true}));
+    ASSERT_TRUE(saveSettingsFile(file, read));
+    EXPECT_EQ(readText(file), readText(fixture("Kanavo2-defaults.ini")));
 }
 
 TEST(SettingsFile, DamagedFilesStartWithDefaults) {
@@ -156,11 +196,22 @@ TEST(SettingsFile, UnusableLocationsReadAsDefaultsAndFailToSaveWithAReason) {
     EXPECT_EQ(readText(folder / "plain-file"), "x");
 }
 
-TEST(SettingsFile, AnOversizedFileIsNotRead) {
+TEST(SettingsFile, ALargeFileIsReadWhole) {
     ScratchFolder folder;
     const auto file = folder / "Kanavo2.ini";
-    writeText(file, "[Setup option]\nTwo copies=0\n" + std::string(IniSettingsFile::MaxFileSize, ';'));
-    EXPECT_TRUE(readSingleInstanceFile(file));
+    ASSERT_TRUE(saveSettingsFile(file, unusualSettings()));
+    std::string text = readText(file);
+    while (text.size() < (20u << 20)) {
+        text += "; a line of a file that grew large " + std::string(40, '-') + "\n";
+    }
+    writeText(file, text);
+
+    const SettingsFileLoad loaded = loadSettingsFileReporting(file, environment());
+    EXPECT_EQ(loaded.settings, unusualSettings());
+    EXPECT_EQ(loaded.notice, "");
+    EXPECT_FALSE(readSingleInstanceFile(file));
+    ASSERT_TRUE(saveSettingsFile(file, loaded.settings));
+    EXPECT_EQ(loadSettingsFile(file, environment()), unusualSettings());
 }
 
 TEST(SettingsFile, ASaveStoppedAfterTheTemporaryFileLeavesTheOldSettingsReadable) {
@@ -209,7 +260,7 @@ TEST(SettingsFile, AFullDiskLeavesTheOldFileWholeAndIsReported) {
     std::signal(SIGXFSZ, previousHandler);
 
     EXPECT_FALSE(status);
-    EXPECT_NE(status.error.find("cannot write"), std::string::npos) << status.error;
+    EXPECT_NE(status.error.find("файл превысил допустимый размер"), std::string::npos) << status.error;
     EXPECT_EQ(readText(file), oldText);
     EXPECT_EQ(temporaryFiles(folder), 0u);
 }

@@ -27,7 +27,7 @@ Settings loadOne(std::string_view section, std::string_view name, std::string_vi
 TEST(SettingsLoad, FirstRunGivesTheDefaults) {
     const Settings s = loadSettings(IniDocument(), environment());
     EXPECT_EQ(s.Form, (FormPosition{0, 0, 1920, 1080, true}));
-    EXPECT_EQ(s.Panels, PanelSetup{});
+    EXPECT_EQ(s.Panels, Settings{}.Panels);
     for (bool hidden : s.Panels.TypeHidden) {
         EXPECT_FALSE(hidden);
     }
@@ -43,7 +43,7 @@ TEST(SettingsLoad, FirstRunGivesTheDefaults) {
     EXPECT_EQ(s.PrintFontStyle, "0000");
     EXPECT_EQ(s.DayStartTime, "05:00");
     EXPECT_EQ(s.ProxyPort, 3128);
-    EXPECT_EQ(s.ProxyHost, defaultProxyHost());
+    EXPECT_EQ(s.ProxyHost, cp("<введите имя прокси-сервера>"));
     EXPECT_TRUE(s.SingleInstance);
     EXPECT_TRUE(s.AlarmOn);
     EXPECT_TRUE(s.AutoDeleteOld);
@@ -134,7 +134,7 @@ TEST(SettingsLoad, TypesOfTheWrongLengthSwitchEveryTypeOn) {
     for (const Case& c : cases) {
         const Settings s = loadOne("Setup panel", "types", c.text);
         std::vector<int> hidden;
-        for (int k = 0; k < ProgrammeTypeCount; ++k) {
+        for (int k = 0; k < kProgrammeTypeCount; ++k) {
             if (s.Panels.TypeHidden[static_cast<std::size_t>(k)]) {
                 hidden.push_back(k);
             }

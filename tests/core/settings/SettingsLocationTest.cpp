@@ -48,32 +48,7 @@ TEST(SettingsLocation, TheConfigurationFolderComesFromXdgOrHome) {
 }
 
 TEST(SettingsLocation, TheConfigOptionNamesAnotherFile) {
-    struct Case {
-        std::vector<const char*> arguments;
-        std::optional<std::string> file;
-        bool error;
-    };
-    const Case cases[] = {
-        {{"kanavo"}, std::nullopt, false},
-        {{"kanavo", "--config", "/p/k.ini"}, "/p/k.ini", false},
-        {{"kanavo", "--config=/p/k.ini"}, "/p/k.ini", false},
-        {{"kanavo", "--config", "a.ini", "--config=b.ini"}, "b.ini", false},
-        {{"kanavo", "--", "--config", "a.ini"}, std::nullopt, false},
-        {{"kanavo", "--configure", "a.ini"}, std::nullopt, false},
-        {{"kanavo", "--config"}, std::nullopt, true},
-        {{"kanavo", "--config="}, std::nullopt, true},
-        {{"kanavo", "--config", ""}, std::nullopt, true},
-    };
-    for (const Case& c : cases) {
-        const ConfigOption option = findConfigOption(c.arguments);
-        const std::string shown = c.arguments.size() > 1 ? c.arguments[1] : "(none)";
-        EXPECT_EQ(option.file ? std::optional<std::string>(option.file->string()) : std::nullopt, c.file)
-            << shown;
-        EXPECT_EQ(!option.error.empty(), c.error) << shown;
-    }
     const auto home = environmentOf({{"HOME", "/home/u"}});
-    const std::vector<const char*> plain = {"kanavo"};
-    EXPECT_EQ(settingsPath(findConfigOption(plain), home), "/home/u/.config/Quelmar+/Kanavo2.ini");
-    const std::vector<const char*> given = {"kanavo", "--config", "/p/k.ini"};
-    EXPECT_EQ(settingsPath(findConfigOption(given), home), "/p/k.ini");
+    EXPECT_EQ(settingsPath(ConfigOption{}, home), "/home/u/.config/Quelmar+/Kanavo2.ini");
+    EXPECT_EQ(settingsPath(ConfigOption{std::filesystem::path("/p/k.ini")}, home), "/p/k.ini");
 }

@@ -6,8 +6,10 @@
 #include "settings/IniDocument.h"
 #include "settings/SettingsIo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kanavo::test {
@@ -26,6 +28,18 @@ inline std::vector<std::filesystem::path> filesIn(const std::filesystem::path& f
         files.push_back(entry.path().filename());
     }
     return files;
+}
+
+// The names in the folder that hold `part`, sorted.
+inline std::vector<std::string> namesWith(const std::filesystem::path& folder, std::string_view part) {
+    std::vector<std::string> names;
+    for (const auto& name : filesIn(folder)) {
+        if (name.string().find(part) != std::string::npos) {
+            names.push_back(name.string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // An in-memory store that also keeps the order of every read and write.

@@ -58,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {"07.12.2026 07:00-08.12.2026 00:30 Утро", "08.12.2026 00:30-08.12.2026 02:10 Фильм",
                    "08.12.2026 02:10-08.12.2026 02:30 Ночь"}},
+        // Back past midnight: the morning programme starts the evening before, and the
+        // day's own midnight comes at 16:00.
+        ShiftCase{"minus_eight",
+                  -8,
+                  false,
+                  {"06.12.2026 22:00-07.12.2026 15:30 Утро", "07.12.2026 15:30-07.12.2026 17:10 Фильм",
+                   "07.12.2026 17:10-07.12.2026 17:30 Ночь"}},
         ShiftCase{"per_channel_unchosen_name",
                   -1,
                   true,
@@ -122,7 +129,8 @@ class NowViewTest : public ListingComposerTest, public ::testing::WithParamInter
 
 TEST_P(NowViewTest, ListsWhatIsOnAir) {
     const NowCase& c = GetParam();
-    setSchedule({"[Первый0]", entry(0, "06:00", "Утро понедельника"), entry(0, "23:00", ""), "[Первый1]",
+    setSchedule({"[Первый0]", entry(0, "06:00", "Утро понедельника"), entry(4, "23:00", "Хоккей"),
+                 entry(4, "00:10", "Теннис"), entry(0, "01:00", ""), "[Первый1]",
                  entry(0, "06:00", "Вторник"), entry(1, "23:30", "Ночной фильм"),
                  entry(2, "02:30", "Поздний сериал"), entry(0, "03:30", "Ночные новости"),
                  entry(0, "05:00", ""), "[Второй2]", entry(0, "20:00", "Вечер среды"),
@@ -143,7 +151,19 @@ INSTANTIATE_TEST_SUITE_P(
             "wednesday_just_after_midnight", 9, 0, 10, {"08.12.2026 23:30-09.12.2026 02:30 Ночной фильм"}},
         NowCase{"wednesday_late_evening", 9, 23, 45, {"09.12.2026 23:30-10.12.2026 01:10 Полночь"}},
         NowCase{
-            "monday_small_hours_stay_on_monday", 7, 3, 0, {"Сейчас ничего по телевидению не показывают."}}),
+            "monday_small_hours_stay_on_monday", 7, 3, 0, {"Сейчас ничего по телевидению не показывают."}},
+        // Monday's own small hours come before its section: what it places after midnight
+        // is the next night's.
+        NowCase{"monday_just_after_midnight_is_not_the_next_night",
+                7,
+                0,
+                30,
+                {"Сейчас ничего по телевидению не показывают."}},
+        NowCase{"tuesday_just_after_midnight_reads_monday",
+                8,
+                0,
+                30,
+                {"08.12.2026 00:10-08.12.2026 01:00 Теннис"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListingComposerTest, NowViewRowsCarryChannelAndLogo) {
@@ -229,6 +249,7 @@ TEST_F(ListingComposerTest, SearchPutsEachMatchBeforeTheFirstLaterOne) {
     std::vector<std::string> found;
     for (const ListingRow& row : listing.rows) {
         found.push_back(utf8(row.lines1) + " | " + describe(row) + " | " + std::to_string(row.imageIndex4));
+        EXPECT_TRUE(row.lines1.ends_with(", " + row.canal)) << "the row names its channel apart";
     }
     EXPECT_EQ(found,
               (std::vector<std::string>{
@@ -280,10 +301,10 @@ TEST_F(ListingComposerTest, AlarmListsShowTheRemindersWithTheirLogos) {
     setNow(11, 12, 12, 0);
     Listing all = compose(12);
     EXPECT_EQ(utf8(all.heading), "Список передач, на которых установлено оповещение.");
-    EXPECT_EQ(all.col3Width, 0);
     EXPECT_TRUE(all.alarmPopup);
     ASSERT_EQ(all.rows.size(), 2u);
     EXPECT_EQ(utf8(all.rows[0].lines1), "Третий, среда (09.12.2026)");
+    EXPECT_EQ(utf8(all.rows[0].canal), "Третий");
     EXPECT_EQ(all.rows[0].imageIndex1, 3);
     EXPECT_EQ(all.rows[0].imageIndex4, 1);
     EXPECT_EQ(all.rows[0].startTime, wednesday);
@@ -304,6 +325,21 @@ TEST_F(ListingComposerTest, AlarmListsShowTheRemindersWithTheirLogos) {
     ASSERT_EQ(today.rows.size(), 1u);
     EXPECT_EQ(utf8(today.rows[0].lines4), "Оповещение ни на какие передачи, идущие сегодня, не установлено.");
     EXPECT_FALSE(today.alarmPopup);
+}
+
+// Reminders have no end, so the alarm lists hide the end-time column; every other view
+// shows it as the settings say, also right after an alarm list.
+TEST_F(ListingComposerTest, EndTimeColumnIsHiddenInTheAlarmListsOnly) {
+    for (const bool setting : {true, false}) {
+        settings.ShowEndTime = setting;
+        for (const int mode : {12, 13}) {
+            EXPECT_FALSE(compose(mode).showEndTime) << mode;
+        }
+        for (const int mode : {kMonday, kNowDay, 9, 10, 11}) {
+            EXPECT_EQ(compose(mode).showEndTime, setting) << mode;
+            compose(12);
+        }
+    }
 }
 
 TEST_F(ListingComposerTest, ChannelButtonRemembersTheChannelAcrossAllChannelViews) {
@@ -333,7 +369,7 @@ TEST_F(ListingComposerTest, OtherModesComposeAnEmptyListing) {
         const Listing listing = compose(mode);
         EXPECT_TRUE(listing.rows.empty());
         EXPECT_TRUE(listing.heading.empty());
-        EXPECT_EQ(state.currentMode, mode);
+        EXPECT_EQ(state.currentMode, static_cast<ViewMode>(mode));
     }
 }
 

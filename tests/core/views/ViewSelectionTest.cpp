@@ -21,7 +21,8 @@ protected:
     std::string shownChannel() { return utf8(view().channelButton.caption); }
 
     std::vector<int> compositions; // the mode of every listing composed
-    ViewSelection selection{composer, [this](const Listing& l) { compositions.push_back(l.mode); }};
+    ViewSelection selection{composer,
+                            [this](const Listing& l) { compositions.push_back(static_cast<int>(l.mode)); }};
 };
 
 TEST_F(ViewSelectionTest, WeekOpensOnItsFirstChannel) {
@@ -111,7 +112,7 @@ TEST_F(ViewSelectionTest, TypeFilterRecomposesTheViewOnShow) {
 TEST_F(ViewSelectionTest, DayClickAfterTwoNowViewsReturnsToTheChannelBefore) {
     selection.MenuCanalClick(1);
     selection.MenuViewDayClick(kNowDay);
-    selection.compose(kNowDay); // the timer's refresh
+    selection.compose(ViewMode::Now); // the timer's refresh
     EXPECT_EQ(shownChannel(), "Все каналы");
     selection.MenuViewDayClick(kWednesday);
     EXPECT_EQ(shownChannel(), "Второй");

@@ -3,9 +3,9 @@
 // UTF-8, channels, settings and a clock the test sets. The week starts on Monday
 // 07.12.2026.
 
-#include "FixedClock.h"
 #include "TestFiles.h"
 #include "base/DateTime.h"
+#include "base/FixedClock.h"
 #include "views/ListingComposer.h"
 
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ protected:
         }
     }
     void setNow(int day, int month, int hours, int minutes) {
-        clock.moment = encodeDate(2026, month, day) + encodeTime(hours, minutes);
+        clock.value = encodeDate(2026, month, day) + encodeTime(hours, minutes);
     }
     void showChannel(const char* name, int logo) { state.channelButton.show(cp(name), logo); }
     void addAlarm(const char* channel, TDateTime time, const char* text, int type = 0) {
@@ -58,7 +58,7 @@ protected:
         e = {time, cp(channel), cp(text), static_cast<std::uint8_t>(type)};
     }
 
-    Listing compose(int mode) { return composer.WriteTV(mode, state); }
+    Listing compose(int mode) { return composer.WriteTV(static_cast<ViewMode>(mode), state); }
 
     // "dd.mm.yyyy hh:nn-dd.mm.yyyy hh:nn title" of a row (the title alone without times),
     // for compact expectations.

@@ -68,6 +68,55 @@ TEST(AppOptions, CommandLinesAreReadOrRefused) {
          false,
          "--home needs a folder name"},
         {"empty config", {"kanavo", "--config="}, {}, {}, false, false, false, "--config needs a file name"},
+        {"the last of repeated folders",
+         {"kanavo", "--home", "/a", "--home=/b", "--config", "a.ini", "--config=b.ini"},
+         "/b",
+         "b.ini",
+         false,
+         false,
+         false,
+         ""},
+        {"a folder after the end of options",
+         {"kanavo", "--", "--home", "/a"},
+         {},
+         {},
+         false,
+         false,
+         false,
+         "unexpected argument --home"},
+        {"an option that only begins like one",
+         {"kanavo", "--homeless", "/a"},
+         {},
+         {},
+         false,
+         false,
+         false,
+         "unknown option --homeless"},
+        {"empty folder", {"kanavo", "--home", ""}, {}, {}, false, false, false, "--home needs a folder name"},
+        {"repeated folder without one",
+         {"kanavo", "--home", "/a", "--home"},
+         {},
+         {},
+         false,
+         false,
+         false,
+         "--home needs a folder name"},
+        {"config without a file",
+         {"kanavo", "--config"},
+         {},
+         {},
+         false,
+         false,
+         false,
+         "--config needs a file name"},
+        {"empty config file",
+         {"kanavo", "--config", ""},
+         {},
+         {},
+         false,
+         false,
+         false,
+         "--config needs a file name"},
     };
     for (const Case& c : cases) {
         const AppOptions options = parseAppOptions(c.arguments);
@@ -99,6 +148,30 @@ TEST(AppOptions, ClockStartIsAMomentOrRefused) {
     }
     const char* missing[] = {"kanavo", "--clock"};
     EXPECT_FALSE(parseAppOptions(missing).error.empty());
+}
+
+// The download server for one run: a web address, the last one given, or a refusal.
+TEST(AppOptions, ServerIsAWebAddressOrRefused) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<std::string> server;
+        bool refused;
+    } cases[] = {
+        {{"kanavo"}, std::nullopt, false},
+        {{"kanavo", "--server", "http://127.0.0.1:8000"}, "http://127.0.0.1:8000", false},
+        {{"kanavo", "--server=https://a.example", "--home", "/x"}, "https://a.example", false},
+        {{"kanavo", "--server", "http://a", "--server", "http://b"}, "http://b", false},
+        {{"kanavo", "--server"}, std::nullopt, true},
+        {{"kanavo", "--server="}, "", true},
+        {{"kanavo", "--server", "a.example"}, "a.example", true},
+    };
+    for (const Case& c : cases) {
+        const AppOptions options = parseAppOptions(c.arguments);
+        EXPECT_EQ(!options.error.empty(), c.refused) << c.arguments.back() << ": " << options.error;
+        if (!c.refused) {
+            EXPECT_EQ(options.server, c.server) << c.arguments.back();
+        }
+    }
 }
 
 TEST(AppOptions, BoxesWaitForAPersonOnlyWhereOneCanAnswer) {

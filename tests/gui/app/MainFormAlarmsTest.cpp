@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
 
 using namespace kanavo;
@@ -17,20 +18,29 @@ private slots:
 
     void clickMarksAndUnmarksAFutureProgramme();
     void popupDeletesOneOrAll();
+    void popupDeletesTheReminderOfItsOwnChannel();
+    void endTimeColumnComesBackAfterAnAlarmList();
     void weekQuestionIsAskedOnce();
+    void weekQuestionYesAndTheFileMenuRunTheDownload();
     void dueReminderFiresOnceWithItsLogo();
     void reminderWithAlarmsOffIsDroppedSilently();
     void reminderTakesItsBellOffTheChannelOnShow();
     void reminderForAChannelNotInTheWeekHasNoLogo();
 
 private:
-    // Hovers row `row` of the listing and presses the left button on it.
-    void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
+    // Moves the mouse onto row `row` of the listing; returns where it rests.
+    QPoint hoverRow(int row) {
         TTarnList* list = w->listing();
         const QPoint at(list->width() / 2, list->rowRect(row).center().y());
         // From elsewhere, so the list sees a move onto the row even after a new listing.
         QTest::mouseMove(list, at + QPoint(1, list->ItemHeight()));
         QTest::mouseMove(list, at);
+        return at;
+    }
+    // Hovers row `row` of the listing and presses the left button on it.
+    void clickRow(int row, Qt::MouseButton button = Qt::LeftButton) {
+        TTarnList* list = w->listing();
+        const QPoint at = hoverRow(row);
         QTest::mousePress(list, button, Qt::NoModifier, at);
         QTest::mouseRelease(list, button, Qt::NoModifier, at);
     }
@@ -103,6 +113,56 @@ void MainFormAlarmsTest::popupDeletesOneOrAll() {
     QCOMPARE(w->listing()->Lines4(),
              QStringList{QStringLiteral("Оповещение ни на какие передачи не установлено.")});
     QVERIFY(w->listing()->PopupMenu() == nullptr);
+}
+
+// Two reminders of one time and text on two channels: the row's own goes.
+void MainFormAlarmsTest::popupDeletesTheReminderOfItsOwnChannel() {
+    w->writeSettings("[Setup alarm]\r\n"
+                     "Alarm=1\r\n"
+                     "Alarm count=2\r\n"
+                     "Alarm1time=09.12.2026 21:25\r\n"
+                     "Alarm1canal=Первый канал\r\n"
+                     "Alarm1description=Новости\r\n"
+                     "Alarm2time=09.12.2026 21:25\r\n"
+                     "Alarm2canal=Россия\r\n"
+                     "Alarm2description=Новости\r\n");
+    QVERIFY(w->start());
+    QCOMPARE(alarmListTexts(), (QStringList{QStringLiteral("Новости"), QStringLiteral("Новости")}));
+    QVERIFY(w->listing()->Lines1().at(1).startsWith(QStringLiteral("Россия, ")));
+    hoverRow(1);
+    QMetaObject::invokeMethod(w->child<QMenu>("MenuAlarm"), "aboutToShow");
+    auto* deleteOne = w->child<QAction>("MenuAlarmDel");
+    QVERIFY2(deleteOne->text().startsWith(QStringLiteral("Удалить Россия, ")), qPrintable(deleteOne->text()));
+    deleteOne->trigger();
+    QCOMPARE(w->listing()->Lines1().size(), 1);
+    QVERIFY2(w->listing()->Lines1().at(0).startsWith(QStringLiteral("Первый канал, ")),
+             qPrintable(w->listing()->Lines1().at(0)));
+}
+
+// The alarm lists hide the end-time column (reminders have no end); the next listing
+// shows it again as the settings say.
+void MainFormAlarmsTest::endTimeColumnComesBackAfterAnAlarmList() {
+    QVERIFY(w->start());
+    const int shown = w->listing()->Col3Width();
+    QVERIFY(shown > 0);
+    alarmListTexts();
+    QCOMPARE(w->listing()->Col3Width(), 0);
+    QTest::mouseClick(w->child<TTarnGlyphButton>("ButtonDay4"), Qt::LeftButton);
+    QCOMPARE(w->listing()->Col3Width(), shown);
+    w->child<QAction>("MenuViewAlarmToday")->trigger();
+    QCOMPARE(w->listing()->Col3Width(), 0);
+    QTest::mouseClick(w->child<QPushButton>("SearchDay"), Qt::LeftButton);
+    QCOMPARE(w->listing()->Col3Width(), shown);
+}
+
+void MainFormAlarmsTest::weekQuestionYesAndTheFileMenuRunTheDownload() {
+    w->clock.value = encodeDate(2026, 12, 16) + encodeTime(12, 0); // the week after the file's
+    w->messages.answer = true;
+    QVERIFY(w->start());
+    w->tick(5);
+    QCOMPARE(w->downloadDialogs, 1);
+    w->child<QAction>("MenuFileDown")->trigger();
+    QCOMPARE(w->downloadDialogs, 2);
 }
 
 void MainFormAlarmsTest::weekQuestionIsAskedOnce() {

@@ -5,9 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QWheelEvent>
 
 using namespace kanavo;
@@ -25,6 +27,7 @@ private slots:
     void typeFilterHidesAndRestores();
     void searchRunsByEnterAndByButton();
     void arrowKeysStepTheChannel();
+    void theWindowsKeysComeBeforeTheFocusedControl();
     void closeSavesAndAsksOnlyWhenConfirmQuit();
     void secondBuiltInSkinHasSmallFastChannels();
     void bannerClickOpensItsAddress();
@@ -34,7 +37,11 @@ private slots:
     void sideListsShowTheirNames();
     void listHintsWrapWithinTheirList();
     void wheelScrollsByWholeNotches();
+    void pageKeysScrollTheListing();
     void minimisedStartIsRestoredToItsSavedPlace();
+    void savedBoundsOpenOnTheScreen_data();
+    void savedBoundsOpenOnTheScreen();
+    void raisingKeepsAMaximisedWindowMaximised();
 
 private:
     void start() {
@@ -146,6 +153,26 @@ void MainFormTest::arrowKeysStepTheChannel() {
     QTest::keyClick(w->form.get(), Qt::Key_Left);
     QVERIFY(heading().contains(channelShown()));
     QVERIFY(channelShown() != QStringLiteral("Первый канал") && channelShown() != QStringLiteral("Россия"));
+}
+
+void MainFormTest::theWindowsKeysComeBeforeTheFocusedControl() {
+    w->clock.value = encodeDate(2026, 12, 16) + encodeTime(12, 0); // Monday view, first channel
+    start();
+    // A focused button would move the focus with the arrows.
+    auto* button = child<QPushButton>("SearchCan");
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Right);
+    QCOMPARE(channelShown(), QStringLiteral("Россия"));
+    QVERIFY(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_Right, Qt::ShiftModifier);
+    QCOMPARE(channelShown(), QStringLiteral("НТВ"));
+    // The search field keeps its cursor keys.
+    auto* field = child<QLineEdit>("SearchText");
+    field->setFocus();
+    field->setText(QStringLiteral("новости"));
+    QTest::keyClick(field, Qt::Key_Left);
+    QCOMPARE(field->cursorPosition(), 6);
+    QCOMPARE(channelShown(), QStringLiteral("НТВ"));
 }
 
 void MainFormTest::closeSavesAndAsksOnlyWhenConfirmQuit() {
@@ -285,15 +312,87 @@ void MainFormTest::wheelScrollsByWholeNotches() {
     QCOMPARE(list->GetItemIndex(), (40 - list->y() - 2) / list->ItemHeight());
 }
 
+void MainFormTest::pageKeysScrollTheListing() {
+    start();
+    QTest::mouseClick(child<QPushButton>("SearchDay"), Qt::LeftButton); // every channel: a long list
+    TTarnList* list = listing();
+    QWidget* panel = list->parentWidget();
+    const int page = (panel->height() / list->ItemHeight() - 1) * list->ItemHeight();
+    const int bottom = panel->height() - list->height() - 1;
+    QVERIFY(bottom < -2 * page);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int y;
+    } steps[] = {
+        {Qt::Key_Home, Qt::NoModifier, 0},          {Qt::Key_PageUp, Qt::NoModifier, 0},
+        {Qt::Key_PageDown, Qt::NoModifier, -page},  {Qt::Key_PageDown, Qt::NoModifier, -2 * page},
+        {Qt::Key_PageUp, Qt::NoModifier, -page},    {Qt::Key_End, Qt::ControlModifier, bottom},
+        {Qt::Key_PageDown, Qt::NoModifier, bottom}, {Qt::Key_PageUp, Qt::NoModifier, bottom + page},
+        {Qt::Key_Home, Qt::ControlModifier, 0},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(w->form.get(), step.key, step.modifiers);
+        QCOMPARE(list->y(), step.y);
+        w->tick(); // the timer's clamp keeps the list where the key put it
+        QCOMPARE(list->y(), step.y);
+        QCOMPARE(child<TTarnGlyphButton>("ButtonTVUp")->isVisible(), step.y < 0);
+        QCOMPARE(child<TTarnGlyphButton>("ButtonTVDown")->isVisible(), step.y > bottom);
+    }
+    // The search field keeps Home and End for its cursor.
+    auto* field = child<QLineEdit>("SearchText");
+    field->setFocus();
+    field->setText(QStringLiteral("новости"));
+    QTest::keyClick(field, Qt::Key_Home);
+    QCOMPARE(field->cursorPosition(), 0);
+    QCOMPARE(list->y(), 0);
+    QTest::keyClick(field, Qt::Key_PageDown);
+    QCOMPARE(list->y(), -page);
+}
+
 void MainFormTest::minimisedStartIsRestoredToItsSavedPlace() {
     w->writeSettings("[Setup option]\nLoad minimized=1\n"
-                     "[Form position]\nLeft=120\nTop=80\nWidth=900\nHeight=640\nMaximize=0\n");
+                     "[Form position]\nLeft=120\nTop=80\nWidth=600\nHeight=400\nMaximize=0\n");
     start();
     QVERIFY(w->form->geometry().x() < ParkedLeft + 100);
     w->tick(3); // the first tick minimises the window
     QVERIFY(w->form->isMinimized());
     w->form->showNormal();
-    QTRY_COMPARE(w->form->geometry(), QRect(120, 80, 900, 640));
+    QTRY_COMPARE(w->form->geometry(), QRect(120, 80, 600, 400));
+}
+
+void MainFormTest::savedBoundsOpenOnTheScreen_data() {
+    QTest::addColumn<QByteArray>("bounds");
+    QTest::newRow("the largest size") << QByteArray("Left=0\nTop=0\nWidth=2147483647\nHeight=2147483647\n");
+    QTest::newRow("left of every screen") << QByteArray("Left=-5000\nTop=80\nWidth=500\nHeight=400\n");
+    QTest::newRow("both") << QByteArray("Left=-5000\nTop=-5000\nWidth=2147483647\nHeight=2147483647\n");
+    QTest::newRow("the largest corner")
+        << QByteArray("Left=2147483647\nTop=2147483647\nWidth=500\nHeight=400\n");
+}
+
+void MainFormTest::savedBoundsOpenOnTheScreen() {
+    QFETCH(QByteArray, bounds);
+    w->writeSettings(("[Form position]\n" + bounds + "Maximize=0\n").constData());
+    w->keepSavedBounds = true;
+    start();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect window = w->form->geometry();
+    QVERIFY2(window.intersects(screen), qPrintable(QStringLiteral("%1,%2").arg(window.x()).arg(window.y())));
+    QVERIFY(window.width() <= screen.width() && window.height() <= screen.height());
+    QVERIFY(w->form->paintFirstListing());
+}
+
+void MainFormTest::raisingKeepsAMaximisedWindowMaximised() {
+    start();
+    w->form->showMaximized();
+    QTRY_VERIFY(w->form->isMaximized());
+    w->form->showMinimized();
+    QTRY_VERIFY(w->form->isMinimized());
+    w->form->bringToFront(); // a second copy was started
+    QTRY_VERIFY(!w->form->isMinimized());
+    QVERIFY(w->form->isMaximized());
+    w->stop();
+    QVERIFY(test::readText(w->settingsFile()).find("Maximize=1") != std::string::npos);
 }
 
 QTEST_MAIN(MainFormTest)

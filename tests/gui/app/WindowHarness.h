@@ -9,7 +9,8 @@
 #include "TestFiles.h"
 #include "alarms/Reminders.h"
 #include "base/Cp1251.h"
-#include "schedule/WeeklyFile.h"
+#include "base/FixedClock.h"
+#include "weekwriter/WeeklyFileWriter.h"
 
 #include <QLabel>
 #include <QTest>
@@ -20,11 +21,6 @@
 #include <vector>
 
 namespace kanavo::test {
-
-struct WindowClock : Clock {
-    TDateTime value = 0;
-    TDateTime now() const override { return value; }
-};
 
 // Message boxes answered ahead of time, and what they said.
 struct AnsweredMessages : UserMessages {
@@ -92,8 +88,15 @@ public:
         context.reminders = &reminders;
         context.openUrl = [this](const QUrl& url) { opened.push_back(url); };
         context.autostartFolder = m_home->path() / "autostart";
+        // The download dialog is never shown: the test counts it and closes it at once.
+        context.runDownloadDialog = [this](TDownloadForm&) {
+            ++downloadDialogs;
+            return 0;
+        };
         form = std::make_unique<TMainForm>(context);
-        form->resize(1280, 800);
+        if (!keepSavedBounds) {
+            form->resize(1280, 800);
+        }
         form->show();
         return QTest::qWaitForWindowExposed(form.get());
     }
@@ -128,10 +131,13 @@ public:
     // Runs the window's 20 ms timer for about `ticks` ticks.
     void tick(int ticks = 1) { QTest::qWait(25 * ticks); }
 
-    WindowClock clock;
+    // Whether the window opens with the bounds the settings give it, rather than 1280×800.
+    bool keepSavedBounds = false;
+    FixedClock clock;
     AnsweredMessages messages;
     RecordedReminders reminders;
     std::vector<QUrl> opened;
+    int downloadDialogs = 0;
     std::unique_ptr<TMainForm> form;
 
 private:

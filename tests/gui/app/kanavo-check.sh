@@ -2,7 +2,8 @@
 # kanavo --check: on a fresh home (a week covering today, no settings file yet) the viewer
 # starts, paints its first listing and ends with 0, off screen and on an X server (Xvfb).
 # An empty home or a broken weekly file opens the built-in week instead, so the check
-# passes there too; the broken file is reported on the error stream.
+# passes there too; the broken file is reported on the error stream. A settings file with
+# the largest window size still opens a window the screen can hold, painted without errors.
 # Usage: kanavo-check.sh KANAVO KNVTOOL offscreen|xvfb
 set -euo pipefail
 kanavo=$1
@@ -31,12 +32,15 @@ monday=$(date -d "$(date +%F) -$(( $(date +%u) - 1 )) days" +%d.%m.%Y)
 mkdir -p "$work/fresh/TV" "$work/empty" "$work/broken/TV"
 "$knvtool" sample --week "$monday" -o "$work/fresh/TV/$monday.knv" > /dev/null
 head -c 100 "$work/fresh/TV/$monday.knv" > "$work/broken/TV/$monday.knv"
+cp -r "$work/fresh" "$work/huge"
+printf '[Form position]\nLeft=0\nTop=0\nWidth=2147483647\nHeight=2147483647\nMaximize=0\n' > "$work/huge.ini"
 
 # Home, and the exit statuses the check may end with there.
 cases=(
     "fresh 0"
     "empty 0"
     "broken 0"
+    "huge 0"
 )
 for c in "${cases[@]}"; do
     read -r home allowed <<<"$c"
@@ -45,6 +49,9 @@ for c in "${cases[@]}"; do
         > "$work/out.txt" 2>&1 || status=$?
     [[ "|$allowed|" == *"|$status|"* ]] ||
         fail "$platform, $home home: --check ended with $status, expected $allowed: $(cat "$work/out.txt")"
+    if grep -q "QPainter" "$work/out.txt"; then
+        fail "$platform, $home home: painting failed: $(head -5 "$work/out.txt")"
+    fi
     if [ "$home" = broken ]; then
         grep -q "Невозможно открыть файл" "$work/out.txt" ||
             fail "$platform: the broken week was not reported: $(cat "$work/out.txt")"

@@ -2,7 +2,7 @@
 #include "ImageList.h"
 #include "TarnHint.h"
 
-#include "base/DateTime.h"
+#include "base/FixedClock.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -22,11 +22,6 @@
 using namespace kanavo;
 
 namespace {
-
-struct FixedClock : Clock {
-    TDateTime value = 0;
-    TDateTime now() const override { return value; }
-};
 
 TDateTime at(int hours, int minutes) {
     return encodeDate(2026, 12, 11) + encodeTime(hours, minutes);

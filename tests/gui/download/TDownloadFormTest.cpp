@@ -1,10 +1,10 @@
 #include "TDownloadForm.h"
 #include "DownloadCommand.h"
 
-#include "FixedClock.h"
 #include "GuiText.h"
 #include "LoopbackServer.h"
 #include "WeekTestSupport.h"
+#include "base/FixedClock.h"
 #include "download/DownloadWeek.h"
 #include "download/TransferFile.h"
 #include "schedule/WeekLibrary.h"
@@ -444,7 +444,7 @@ void TDownloadFormTest::theCommandStoresTheMissingWeekAndItOpens() {
         writeBytes(tv / "present.knv", weeklyFile(kThisWeek.firstDay));
     }
     FixedClock clock;
-    clock.moment = kWednesday;
+    clock.value = kWednesday;
     Settings settings;
     WeekServices services;
     services.now = [&] { return clock.now(); };

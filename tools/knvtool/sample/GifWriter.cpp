@@ -1,6 +1,9 @@
 #include "GifWriter.h"
 
+#include <gif_lib.h>
+
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -8,39 +11,53 @@ namespace kanavo {
 
 namespace {
 
-constexpr int kMaxCodes = 4096; // 12-bit codes
-
-// Collects variable-length codes least significant bit first, as GIF packs them.
-class CodeWriter {
+// giflib's encoder, writing into a byte vector. It is closed (and the trailer written)
+// by finish(), or dropped unfinished when an error unwinds.
+class GifOutput {
 public:
-    void put(int code, int bits) {
-        m_buffer |= static_cast<std::uint32_t>(code) << m_count;
-        m_count += bits;
-        while (m_count >= 8) {
-            m_bytes.push_back(static_cast<std::uint8_t>(m_buffer & 0xFF));
-            m_buffer >>= 8;
-            m_count -= 8;
+    GifOutput() {
+        int error = 0;
+        m_gif = EGifOpen(&m_bytes, &GifOutput::write, &error);
+        if (!m_gif) {
+            throw std::runtime_error(std::string("GIF: ") + GifErrorString(error));
+        }
+        EGifSetGifVersion(m_gif, true);
+    }
+    GifOutput(const GifOutput&) = delete;
+    GifOutput& operator=(const GifOutput&) = delete;
+    ~GifOutput() {
+        if (m_gif) {
+            EGifCloseFile(m_gif, nullptr);
+        }
+    }
+
+    GifFileType* get() const { return m_gif; }
+    // Throws when a giflib call has failed.
+    void check(int result) const {
+        if (result == GIF_ERROR) {
+            throw std::runtime_error(std::string("GIF: ") + GifErrorString(m_gif->Error));
         }
     }
     std::vector<std::uint8_t> finish() {
-        if (m_count > 0) {
-            m_bytes.push_back(static_cast<std::uint8_t>(m_buffer & 0xFF));
+        int error = 0;
+        const int result = EGifCloseFile(m_gif, &error);
+        m_gif = nullptr;
+        if (result == GIF_ERROR) {
+            throw std::runtime_error(std::string("GIF: ") + GifErrorString(error));
         }
-        m_buffer = 0;
-        m_count = 0;
         return std::move(m_bytes);
     }
 
 private:
-    std::uint32_t m_buffer = 0;
-    int m_count = 0;
-    std::vector<std::uint8_t> m_bytes;
-};
+    static int write(GifFileType* gif, const GifByteType* data, int length) {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(gif->UserData);
+        bytes->insert(bytes->end(), data, data + length);
+        return length;
+    }
 
-void putWord(std::vector<std::uint8_t>& out, int value) {
-    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((value >> 8) & 0xFF));
-}
+    std::vector<std::uint8_t> m_bytes;
+    GifFileType* m_gif = nullptr;
+};
 
 void checkRange(int value, int low, int high, const char* what) {
     if (value < low || value > high) {
@@ -98,73 +115,6 @@ std::vector<std::uint8_t> crop(const std::vector<std::uint8_t>& canvas,
 
 } // namespace
 
-std::vector<std::uint8_t> encodeGifLzw(const std::vector<std::uint8_t>& indices, int minCodeSize) {
-    checkRange(minCodeSize, 2, 8, "minimum code size");
-    const int alphabet = 1 << minCodeSize;
-    const int clearCode = alphabet;
-    const int endCode = alphabet + 1;
-
-    // child[prefix * alphabet + index] = code of prefix+index, 0 when absent (no string
-    // code is ever 0, since 0 is a single index).
-    std::vector<std::uint16_t> child(static_cast<std::size_t>(kMaxCodes) *
-                                     static_cast<std::size_t>(alphabet));
-    int codeSize = minCodeSize + 1;
-    int nextCode = endCode + 1;
-    auto reset = [&] {
-        std::fill(child.begin(), child.end(), std::uint16_t{0});
-        codeSize = minCodeSize + 1;
-        nextCode = endCode + 1;
-    };
-
-    CodeWriter writer;
-    writer.put(clearCode, codeSize);
-    int current = -1;
-    for (const std::uint8_t index : indices) {
-        if (index >= alphabet) {
-            throw std::invalid_argument("GIF pixel index outside the palette");
-        }
-        if (current < 0) {
-            current = index;
-            continue;
-        }
-        const auto slot = static_cast<std::size_t>(current) * static_cast<std::size_t>(alphabet) + index;
-        if (child[slot] != 0) {
-            current = child[slot];
-            continue;
-        }
-        writer.put(current, codeSize);
-        if (nextCode < kMaxCodes) {
-            child[slot] = static_cast<std::uint16_t>(nextCode++);
-            // The decoder learns each entry one code later than we do, so the width
-            // grows once a code of the current width can no longer name the newest entry.
-            if (nextCode > (1 << codeSize) && codeSize < 12) {
-                ++codeSize;
-            }
-        } else {
-            writer.put(clearCode, codeSize);
-            reset();
-        }
-        current = index;
-    }
-    if (current >= 0) {
-        writer.put(current, codeSize);
-    }
-    writer.put(endCode, codeSize);
-
-    const std::vector<std::uint8_t> stream = writer.finish();
-    std::vector<std::uint8_t> out;
-    out.reserve(stream.size() + stream.size() / 255 + 3);
-    out.push_back(static_cast<std::uint8_t>(minCodeSize));
-    for (std::size_t at = 0; at < stream.size(); at += 255) {
-        const std::size_t n = std::min<std::size_t>(255, stream.size() - at);
-        out.push_back(static_cast<std::uint8_t>(n));
-        out.insert(out.end(), stream.begin() + static_cast<std::ptrdiff_t>(at),
-                   stream.begin() + static_cast<std::ptrdiff_t>(at + n));
-    }
-    out.push_back(0);
-    return out;
-}
-
 std::vector<std::uint8_t> encodeGif(const GifAnimation& animation) {
     const int width = animation.width;
     const int height = animation.height;
@@ -198,56 +148,52 @@ std::vector<std::uint8_t> encodeGif(const GifAnimation& animation) {
         ++tableBits;
     }
 
-    std::vector<std::uint8_t> out{'G', 'I', 'F', '8', '9', 'a'};
-    putWord(out, width);
-    putWord(out, height);
-    // Global table present, 8 bits of colour resolution, unsorted, table size.
-    out.push_back(static_cast<std::uint8_t>(0x80 | (7 << 4) | (tableBits - 1)));
-    out.push_back(0); // background colour index
-    out.push_back(0); // no aspect ratio given
-    for (int i = 0; i < (1 << tableBits); ++i) {
-        const GifColour colour = static_cast<std::size_t>(i) < animation.palette.size()
-                                     ? animation.palette[static_cast<std::size_t>(i)]
-                                     : GifColour{0, 0, 0};
-        out.insert(out.end(), colour.begin(), colour.end());
+    std::vector<GifColorType> table(std::size_t{1} << tableBits, GifColorType{0, 0, 0});
+    for (std::size_t i = 0; i < animation.palette.size(); ++i) {
+        table[i] = {animation.palette[i][0], animation.palette[i][1], animation.palette[i][2]};
     }
+    const std::unique_ptr<ColorMapObject, void (*)(ColorMapObject*)> colourMap(
+        GifMakeMapObject(static_cast<int>(table.size()), table.data()), GifFreeMapObject);
+    if (!colourMap) {
+        throw std::runtime_error("GIF: no memory for the colour table");
+    }
+
+    GifOutput gif;
+    constexpr int kColourResolution = 8;
+    gif.check(EGifPutScreenDesc(gif.get(), width, height, kColourResolution, 0, colourMap.get()));
 
     // Application extension that makes browsers and viewers repeat the animation.
     const char netscape[] = "NETSCAPE2.0";
-    out.insert(out.end(), {0x21, 0xFF, 11});
-    out.insert(out.end(), netscape, netscape + 11);
-    out.insert(out.end(), {3, 1});
-    putWord(out, animation.loopCount);
-    out.push_back(0);
+    const std::uint8_t loop[] = {1, static_cast<std::uint8_t>(animation.loopCount & 0xFF),
+                                 static_cast<std::uint8_t>(animation.loopCount >> 8)};
+    gif.check(EGifPutExtensionLeader(gif.get(), APPLICATION_EXT_FUNC_CODE));
+    gif.check(EGifPutExtensionBlock(gif.get(), 11, netscape));
+    gif.check(EGifPutExtensionBlock(gif.get(), static_cast<int>(sizeof loop), loop));
+    gif.check(EGifPutExtensionTrailer(gif.get()));
 
-    const int minCodeSize = std::max(2, tableBits);
     const std::vector<std::uint8_t>* previous = nullptr;
     for (const GifFrame& frame : animation.frames) {
         const Rect rect =
             previous ? changedRect(*previous, frame.pixels, width, height) : Rect{0, 0, width, height};
 
-        // Graphic control: disposal "leave in place" (1), no user input, and from the second
-        // frame on the transparent index that lets the frame before show through.
+        // Leave each frame in place, and from the second frame on let the one before show
+        // through the transparent index.
         const bool seeThrough = previous && transparent >= 0;
-        out.insert(out.end(), {0x21, 0xF9, 4, static_cast<std::uint8_t>((1 << 2) | (seeThrough ? 1 : 0))});
-        putWord(out, frame.delayCentiseconds);
-        out.push_back(static_cast<std::uint8_t>(seeThrough ? transparent : 0));
-        out.push_back(0);
+        GraphicsControlBlock control{};
+        control.DisposalMode = DISPOSE_DO_NOT;
+        control.UserInputFlag = false;
+        control.DelayTime = frame.delayCentiseconds;
+        control.TransparentColor = seeThrough ? transparent : NO_TRANSPARENT_COLOR;
+        GifByteType extension[4];
+        const auto extensionSize = static_cast<int>(EGifGCBToExtension(&control, extension));
+        gif.check(EGifPutExtension(gif.get(), GRAPHICS_EXT_FUNC_CODE, extensionSize, extension));
 
-        out.push_back(0x2C);
-        putWord(out, rect.left);
-        putWord(out, rect.top);
-        putWord(out, rect.width);
-        putWord(out, rect.height);
-        out.push_back(0); // no local table, not interlaced
-
-        const std::vector<std::uint8_t> data =
-            encodeGifLzw(crop(frame.pixels, previous, width, rect, transparent), minCodeSize);
-        out.insert(out.end(), data.begin(), data.end());
+        gif.check(EGifPutImageDesc(gif.get(), rect.left, rect.top, rect.width, rect.height, false, nullptr));
+        std::vector<std::uint8_t> pixels = crop(frame.pixels, previous, width, rect, transparent);
+        gif.check(EGifPutLine(gif.get(), pixels.data(), static_cast<int>(pixels.size())));
         previous = &frame.pixels;
     }
-    out.push_back(0x3B);
-    return out;
+    return gif.finish();
 }
 
 } // namespace kanavo

@@ -1,7 +1,6 @@
 #pragma once
-// A minimal GIF89a encoder: one global palette, LZW-compressed frames, an endless loop
-// and per-frame delays. Enough to produce the animated banners of sample weeks, which
-// must load in any ordinary GIF decoder.
+// Animated GIF89a files written with giflib: one global palette, a loop count and
+// per-frame delays. Enough to produce the animated banners of sample weeks.
 
 #include <array>
 #include <cstdint>
@@ -28,12 +27,7 @@ struct GifAnimation {
 // in which it differs from the one before, drawn over it (nothing disposed), its
 // unchanged pixels transparent when the palette leaves an index spare; so mostly still
 // animations stay small. Throws std::invalid_argument for sizes or indices
-// outside the limits above.
+// outside the limits above, std::runtime_error when giflib fails.
 std::vector<std::uint8_t> encodeGif(const GifAnimation& animation);
-
-// The LZW data of one image as GIF stores it: the minimum code size byte followed by the
-// code stream in length-prefixed sub-blocks and the empty terminator block. Every index
-// must be below 1 << minCodeSize (2..8).
-std::vector<std::uint8_t> encodeGifLzw(const std::vector<std::uint8_t>& indices, int minCodeSize);
 
 } // namespace kanavo

@@ -1,4 +1,4 @@
-#include "schedule/Lh5Huffman.h"
+#include "weekwriter/Lh5Huffman.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "schedule/Lh5Encoder.h"
+#include "weekwriter/Lh5Encoder.h"
 
-#include "schedule/Lh5Huffman.h"
+#include "weekwriter/Lh5Huffman.h"
 
 #include <algorithm>
 #include <array>
