@@ -10,6 +10,7 @@ packages=(
   libcli11-dev            # knvtool's command line
   libgif-dev              # the sample banner, and the GIF reader of its tests
   xvfb xauth fonts-dejavu-core
+  python3 openssl         # the download tests' loopback web servers and their certificate
 )
 
 missing=()

@@ -97,6 +97,11 @@ bool WeekLibrary::MenuViewWeeksClick(std::size_t index) {
     return true;
 }
 
+void WeekLibrary::addWeek(WeekItem item) {
+    item.checked = false;
+    MenuViewWeeksClick(m_menu.append(std::move(item)));
+}
+
 bool WeekLibrary::reopen() {
     const auto open = m_menu.checkedIndex();
     if (!open) {

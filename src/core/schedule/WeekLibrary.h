@@ -56,6 +56,10 @@ public:
     // left, the built-in week. Returns true when the menu or the open week changed.
     bool MenuViewWeeksClick(std::size_t index);
 
+    // Appends a newly stored week as the last item of the menu, neither sorted in nor
+    // checked against an item of the same dates, and opens it as MenuViewWeeksClick does.
+    void addWeek(WeekItem item);
+
     // Opens the checked week again (a new skin, new logos); false when none is checked.
     bool reopen();
 

@@ -2,6 +2,7 @@
 
 #include "schedule/WeekChannels.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <random>
@@ -23,6 +24,18 @@ bool looksLikeGif(const Banner& banner) {
     const std::string_view signature(reinterpret_cast<const char*>(gif.data()),
                                      std::min<std::size_t>(6, gif.size()));
     return gif.size() >= kHeaderAndScreen && (signature == "GIF87a" || signature == "GIF89a");
+}
+
+bool weekFileOpens(const std::filesystem::path& file, const BannerCheck& bannerLoads) {
+    try {
+        TQuorStreams streams;
+        const WeekContent content = readWeekContent(readWeeklyFile(file), streams);
+        return !content.banners.empty() &&
+               std::all_of(content.banners.begin(), content.banners.end(),
+                           [&](const Banner& banner) { return bannerLoads(banner); });
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 OpenWeek openWeekItem(const WeekItem& item, TDateTime today, bool autoAlarmOn, const BannerPick& pick,

@@ -9,6 +9,7 @@
 #include "schedule/WeeklyFile.h"
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -51,5 +52,9 @@ struct OpenWeek {
 // lists more than kMaxWeekChannels channels.
 OpenWeek openWeekItem(const WeekItem& item, TDateTime today, bool autoAlarmOn, const BannerPick& pick,
                       const BannerCheck& bannerLoads);
+
+// Whether `file` opens as a week, whichever of its banners an open picks: the file reads
+// whole, its container loads, and it holds at least one banner, each of which loads.
+bool weekFileOpens(const std::filesystem::path& file, const BannerCheck& bannerLoads);
 
 } // namespace kanavo

@@ -44,6 +44,10 @@ std::optional<WeekRange> parseWeekCaption(std::string_view caption) {
     return WeekRange{*first, *last};
 }
 
+std::string formatWeekCaption(const WeekRange& week) {
+    return formatDate(week.firstDay) + " - " + formatDate(week.lastDay);
+}
+
 std::vector<std::uint8_t> readWeeklyFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -43,6 +43,9 @@ struct WeekRange {
 // a valid date.
 std::optional<WeekRange> parseWeekCaption(std::string_view caption);
 
+// "DD.MM.YYYY - DD.MM.YYYY": the caption of a week, as its header and the week menu show it.
+std::string formatWeekCaption(const WeekRange& week);
+
 struct Banner {
     std::string address; // the stream name: the address a click on the banner opens
     std::vector<std::uint8_t> gif;

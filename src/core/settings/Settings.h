@@ -63,6 +63,7 @@ struct Settings {
     bool UseProxy{};
     std::string ProxyHost;
     int ProxyPort{};
+    std::string Server; // the download server's base address
     bool StartWithWindows{};
     std::string DayStartTime;
     bool ShowInfoTip{};

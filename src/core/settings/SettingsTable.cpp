@@ -1,6 +1,7 @@
 #include "settings/SettingsTable.h"
 
 #include "base/Version.h"
+#include "download/ServerAddress.h"
 #include "settings/DayStart.h"
 #include "settings/SettingsLists.h"
 
@@ -57,6 +58,7 @@ constexpr SettingEntry kEntries[] = {
     {kSetupOption, "Proxy", boolean<&S::UseProxy>(false)},
     {kSetupOption, "Proxy com", text<&S::ProxyHost>("<введите имя прокси-сервера>")},
     {kSetupOption, "Proxy port", integer<&S::ProxyPort>(3128)},
+    {kSetupOption, "Server", text<&S::Server>(kDefaultServer)},
     {kSetupOption, "AutoLoad", boolean<&S::StartWithWindows>(false)},
     {kSetupOption, "Time begin", text<&S::DayStartTime>(DefaultDayStart, isDayStart)},
     {kSetupOption, "Info tip", boolean<&S::ShowInfoTip>(true)},

@@ -10,8 +10,12 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace kanavo {
+
+class TDownloadForm;
 
 struct AppContext {
     std::filesystem::path programDir;   // ProgramDir, with a trailing separator
@@ -23,6 +27,10 @@ struct AppContext {
     std::function<void(const QUrl&)> openUrl;
     // Where the autostart entry goes; the desktop's autostart folder unless set.
     std::filesystem::path autostartFolder;
+    // The download server for this run (--server), in place of the setting.
+    std::optional<std::string> server;
+    // Shows the download dialog and waits for its end; modal unless a test answers it.
+    std::function<int(TDownloadForm&)> runDownloadDialog;
 };
 
 } // namespace kanavo

@@ -1,6 +1,7 @@
 #include "AppOptions.h"
 
 #include "base/DateTime.h"
+#include "download/ServerAddress.h"
 
 #include <QCommandLineParser>
 #include <QFile>
@@ -41,12 +42,13 @@ AppOptions parseAppOptions(std::span<const char* const> arguments) {
     const QCommandLineOption config(QStringLiteral("config"), QString(), QStringLiteral("FILE"));
     const QCommandLineOption check(QStringLiteral("check"));
     const QCommandLineOption clock(QStringLiteral("clock"), QString(), QStringLiteral("MOMENT"));
+    const QCommandLineOption server(QStringLiteral("server"), QString(), QStringLiteral("URL"));
     const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption version(QStringLiteral("version"));
     QCommandLineParser parser;
     // "-check" is the option "check", not the letters c, h, e, c and k.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.addOptions({home, config, check, clock, help, version});
+    parser.addOptions({home, config, check, clock, server, help, version});
     const bool parsed = parser.parse(line);
 
     AppOptions options;
@@ -68,12 +70,19 @@ AppOptions parseAppOptions(std::span<const char* const> arguments) {
     if (clockRefused) {
         options.clockStart.reset();
     }
+    bool serverRefused = false;
+    if (parser.isSet(server)) {
+        options.server = text(parser.value(server));
+        serverRefused = !isServerAddress(*options.server);
+    }
 
     // One message, the weightiest first.
     if (std::string error = pathError(parser, home, "folder name"); !error.empty()) {
         options.error = error;
     } else if (error = pathError(parser, config, "file name"); !error.empty()) {
         options.error = error;
+    } else if (serverRefused) {
+        options.error = "--server takes a web address starting with http:// or https://";
     } else if (!parser.unknownOptionNames().isEmpty()) {
         options.error = "unknown option " + written(parser.unknownOptionNames().front());
     } else if (!parser.positionalArguments().isEmpty()) {
@@ -93,7 +102,7 @@ AppOptions parseAppOptions(std::span<const char* const> arguments) {
 }
 
 std::string usageText() {
-    return "Usage: kanavo [--home DIR] [--config FILE] [--check] [--clock MOMENT]\n"
+    return "Usage: kanavo [--home DIR] [--config FILE] [--check] [--clock MOMENT] [--server URL]\n"
            "The weekly TV schedule viewer.\n"
            "\n"
            "  --home DIR     the program folder: weekly files in DIR/TV, skins in DIR/Skin\n"
@@ -103,6 +112,7 @@ std::string usageText() {
            "                 exit status 0 when that worked\n"
            "  --clock \"dd.mm.yyyy hh:nn\"\n"
            "                 start the clock at that moment (it runs on from there)\n"
+           "  --server URL   the download server for this run (default: the setting \"Server\")\n"
            "  --help         show this text\n"
            "  --version      show the version\n";
 }

@@ -23,7 +23,8 @@ struct AppOptions {
     // --clock "dd.mm.yyyy hh:nn[:ss]": the clock starts at this moment and runs on, for
     // trying the "now" view and reminders at a moment of one's choosing.
     std::optional<double> clockStart;
-    std::string error; // set when the command line is wrong; the program then does not start
+    std::optional<std::string> server; // --server URL: the download server for this run
+    std::string error;                 // set when the command line is wrong; the program then does not start
 };
 
 // `arguments` starts with the program name.

@@ -1,6 +1,7 @@
 #include "MainForm.h"
 
 #include "BannerPanel.h"
+#include "DownloadCommand.h"
 #include "GuiText.h"
 #include "ListingPanel.h"
 #include "MainFormImpl.h"

@@ -7,6 +7,7 @@
 #include "BannerPanel.h"
 #include "ChannelButtonPanel.h"
 #include "DayButtonPanel.h"
+#include "DownloadCommand.h"
 #include "FastChannelStrip.h"
 #include "GuiText.h"
 #include "HeaderPanel.h"
@@ -58,6 +59,20 @@ void TMainForm::Impl::buildWindow() {
     alarms = new AlarmCommands(form, settings, *selection, *weeks, clock, *main->listing(), skin,
                                context.reminders);
     startup = std::make_unique<StartupChecks>(form, settings, *weeks, clock, *context.messages);
+    download = std::make_unique<DownloadCommand>(
+        weeks->weekFolder(), clock,
+        [this] {
+            std::vector<WeekRange> covered;
+            for (const WeekItem& item : weeks->menu().items()) {
+                covered.push_back(item.range);
+            }
+            return covered;
+        },
+        &form);
+    download->bannerLoads = BannerPanel::canShow;
+    if (context.runDownloadDialog) {
+        download->runDialog = context.runDownloadDialog;
+    }
 
     menuSkin = new MenuSkin(&form);
     menuSkin->attach(menuBar);
@@ -84,6 +99,19 @@ void TMainForm::Impl::connectUnits() {
     };
 
     QObject::connect(menuBar, &MainMenuBar::exitChosen, &form, &QWidget::close);
+    // MenuFileDownClick: the stored week joins the week menu and opens.
+    auto downloadWeek = [this] {
+        const DownloadSettings now{context.server ? cp1251::fromUtf8Lossy(*context.server) : settings.Server,
+                                   {settings.UseProxy, settings.ProxyHost, settings.ProxyPort}};
+        if (std::optional<WeekItem> week = download->MenuFileDownClick(now)) {
+            form.setCursor(Qt::WaitCursor);
+            weeks->addWeek(std::move(*week));
+            form.unsetCursor();
+            weekOpened();
+        }
+    };
+    QObject::connect(menuBar, &MainMenuBar::downloadChosen, &form, downloadWeek);
+    startup->downloadAsked = downloadWeek;
     QObject::connect(menuBar, &MainMenuBar::weekChosen, &form,
                      [this](std::size_t index) { MenuViewWeeksClick(index); });
     QObject::connect(menuBar, &MainMenuBar::dayChosen, &form, chooseDay);

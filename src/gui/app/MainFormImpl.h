@@ -21,6 +21,7 @@ class QTimer;
 namespace kanavo {
 
 class AlarmCommands;
+class DownloadCommand;
 class BannerPanel;
 class FastChannelStrip;
 class HeaderPanel;
@@ -64,6 +65,7 @@ struct TMainForm::Impl {
     TDateTime nowViewEnds = kNoEnd;
     AlarmCommands* alarms = nullptr;
     std::unique_ptr<StartupChecks> startup;
+    std::unique_ptr<DownloadCommand> download; // "Скачать новую"
 
     // A window that started parked off screen goes to the bounds it was saved with, the
     // first time it is restored. Kept apart from the window's coordinates, which a window

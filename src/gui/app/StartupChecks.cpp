@@ -43,9 +43,11 @@ void StartupChecks::weekCheck() {
         QMetaObject::invokeMethod(
             &m_window,
             [this] {
-                // Yes starts the download once the download command exists.
-                m_messages.askYesNo(cp1251::fromUtf8Lossy("Не найдена ТВ программа на текущую неделю.\r\n"
-                                                          "Хотите Вы скачать её сейчас?"));
+                if (m_messages.askYesNo(cp1251::fromUtf8Lossy("Не найдена ТВ программа на текущую неделю.\r\n"
+                                                              "Хотите Вы скачать её сейчас?")) &&
+                    downloadAsked) {
+                    downloadAsked();
+                }
             },
             Qt::QueuedConnection);
     }

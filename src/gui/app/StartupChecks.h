@@ -4,6 +4,8 @@
 
 #include "base/Clock.h"
 
+#include <functional>
+
 class QWidget;
 
 namespace kanavo {
@@ -27,6 +29,9 @@ public:
 
     void startupActions();
     void weekCheck();
+
+    // Runs when the user answers Yes to fetching the missing week.
+    std::function<void()> downloadAsked;
 
 private:
     QWidget& m_window;

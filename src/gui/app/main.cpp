@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     AppContext context;
     context.programDir = home;
     context.settingsFile = settingsFile;
+    context.server = options.server;
     std::optional<StartedClock> startedClock;
     if (options.clockStart) {
         startedClock.emplace(*options.clockStart);

@@ -18,6 +18,9 @@ constexpr std::array kDays{0, 1, 2, 3, 4, 5, 6, kNowDay};
 
 MainMenuBar::MainMenuBar(QWidget* parent) : QMenuBar(parent) {
     QMenu* file = addMenu(QStringLiteral("&Файл"));
+    QAction* down = file->addAction(QStringLiteral("Скачать новую"));
+    down->setObjectName(QStringLiteral("MenuFileDown"));
+    connect(down, &QAction::triggered, this, &MainMenuBar::downloadChosen);
     QAction* quit = file->addAction(QStringLiteral("Выход"));
     quit->setObjectName(QStringLiteral("MenuFileExit"));
     connect(quit, &QAction::triggered, this, &MainMenuBar::exitChosen);

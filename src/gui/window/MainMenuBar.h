@@ -35,6 +35,7 @@ public:
     void setSkinChecked(int tag);
 
 signals:
+    void downloadChosen();
     void exitChosen();
     void weekChosen(std::size_t index);
     void dayChosen(int day);

@@ -390,6 +390,21 @@ TEST_F(WeekLibraryTest, TheChannelListFollowsTheFilterAndTheLogoCount) {
     EXPECT_EQ(library().WeekChannels(), (std::vector<WeekChannel>{{"C", 0, 0}, {"B", 2, 1}}));
 }
 
+TEST_F(WeekLibraryTest, AStoredWeekGoesLastUnsortedAndOpens) {
+    writeWeeks(3);
+    now = monday(1) + 2;
+    library().FindKNVFile();
+    ASSERT_EQ(checkedCaption(), captionOf(1));
+
+    // Neither sorted in nor merged with the older item of the same dates.
+    writeBytes(tv("again.knv"), weeklyFile(monday(0)));
+    library().addWeek(WeekItem{captionOf(0), tv("again.knv"), {monday(0), monday(0) + 6}, false});
+    EXPECT_EQ(captions(), (std::vector<std::string>{captionOf(0), captionOf(1), captionOf(2), captionOf(0)}));
+    ASSERT_EQ(library().menu().checkedIndex(), 3u);
+    EXPECT_EQ(library().week().WeekStart, monday(0));
+    EXPECT_TRUE(messages.shown.empty());
+}
+
 TEST(WeekMessages, APathOutsideTheCodePageIsShownWithQuestionMarks) {
     EXPECT_EQ(pathText("/tmp/Неделя/a.knv"), cp("/tmp/Неделя/a.knv"));
     EXPECT_EQ(pathText("/tmp/週/a.knv"), "/tmp/?/a.knv");

@@ -29,6 +29,7 @@ Settings unusualSettings() {
     s.UseProxy = true;
     s.ProxyHost = " proxy.example = ; # \\ ";
     s.ProxyPort = 8080;
+    s.Server = "http://127.0.0.1:8080";
     s.StartWithWindows = true;
     s.DayStartTime = " 6:30";
     s.ShowInfoTip = false;

@@ -56,9 +56,9 @@ TEST(SettingsSave, WritesTheSectionsInOrderVersionFirst) {
                                   "Alarm sound cycle", "Alarm sound file", "Alarm minute", "Alarm count",
                                   "Alarm1Type", "Alarm1time", "Alarm1canal", "Alarm1description"}));
     const std::vector<std::string> options = writtenNames(store, "Setup option");
-    ASSERT_EQ(options.size(), 18u);
+    ASSERT_EQ(options.size(), 19u);
     EXPECT_EQ(options.front(), "Auto delete knv file");
-    EXPECT_EQ(options[11], "Two copies");
+    EXPECT_EQ(options[12], "Two copies");
     EXPECT_EQ(options.back(), "Color fast canal");
     const std::vector<std::string> printer = writtenNames(store, "Printer option");
     ASSERT_EQ(printer.size(), 12u);

@@ -150,6 +150,30 @@ TEST(AppOptions, ClockStartIsAMomentOrRefused) {
     EXPECT_FALSE(parseAppOptions(missing).error.empty());
 }
 
+// The download server for one run: a web address, the last one given, or a refusal.
+TEST(AppOptions, ServerIsAWebAddressOrRefused) {
+    struct Case {
+        std::vector<const char*> arguments;
+        std::optional<std::string> server;
+        bool refused;
+    } cases[] = {
+        {{"kanavo"}, std::nullopt, false},
+        {{"kanavo", "--server", "http://127.0.0.1:8000"}, "http://127.0.0.1:8000", false},
+        {{"kanavo", "--server=https://a.example", "--home", "/x"}, "https://a.example", false},
+        {{"kanavo", "--server", "http://a", "--server", "http://b"}, "http://b", false},
+        {{"kanavo", "--server"}, std::nullopt, true},
+        {{"kanavo", "--server="}, "", true},
+        {{"kanavo", "--server", "a.example"}, "a.example", true},
+    };
+    for (const Case& c : cases) {
+        const AppOptions options = parseAppOptions(c.arguments);
+        EXPECT_EQ(!options.error.empty(), c.refused) << c.arguments.back() << ": " << options.error;
+        if (!c.refused) {
+            EXPECT_EQ(options.server, c.server) << c.arguments.back();
+        }
+    }
+}
+
 TEST(AppOptions, BoxesWaitForAPersonOnlyWhereOneCanAnswer) {
     struct Case {
         bool check;

@@ -21,6 +21,7 @@ private slots:
     void popupDeletesTheReminderOfItsOwnChannel();
     void endTimeColumnComesBackAfterAnAlarmList();
     void weekQuestionIsAskedOnce();
+    void weekQuestionYesAndTheFileMenuRunTheDownload();
     void dueReminderFiresOnceWithItsLogo();
     void reminderWithAlarmsOffIsDroppedSilently();
     void reminderTakesItsBellOffTheChannelOnShow();
@@ -152,6 +153,16 @@ void MainFormAlarmsTest::endTimeColumnComesBackAfterAnAlarmList() {
     QCOMPARE(w->listing()->Col3Width(), 0);
     QTest::mouseClick(w->child<QPushButton>("SearchDay"), Qt::LeftButton);
     QCOMPARE(w->listing()->Col3Width(), shown);
+}
+
+void MainFormAlarmsTest::weekQuestionYesAndTheFileMenuRunTheDownload() {
+    w->clock.value = encodeDate(2026, 12, 16) + encodeTime(12, 0); // the week after the file's
+    w->messages.answer = true;
+    QVERIFY(w->start());
+    w->tick(5);
+    QCOMPARE(w->downloadDialogs, 1);
+    w->child<QAction>("MenuFileDown")->trigger();
+    QCOMPARE(w->downloadDialogs, 2);
 }
 
 void MainFormAlarmsTest::weekQuestionIsAskedOnce() {

@@ -88,6 +88,11 @@ public:
         context.reminders = &reminders;
         context.openUrl = [this](const QUrl& url) { opened.push_back(url); };
         context.autostartFolder = m_home->path() / "autostart";
+        // The download dialog is never shown: the test counts it and closes it at once.
+        context.runDownloadDialog = [this](TDownloadForm&) {
+            ++downloadDialogs;
+            return 0;
+        };
         form = std::make_unique<TMainForm>(context);
         if (!keepSavedBounds) {
             form->resize(1280, 800);
@@ -132,6 +137,7 @@ public:
     AnsweredMessages messages;
     RecordedReminders reminders;
     std::vector<QUrl> opened;
+    int downloadDialogs = 0;
     std::unique_ptr<TMainForm> form;
 
 private:
