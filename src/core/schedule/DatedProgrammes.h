@@ -7,6 +7,7 @@
 #include "schedule/ScheduleText.h"
 
 #include <string_view>
+#include <utility>
 
 namespace kanavo {
 
@@ -16,28 +17,43 @@ struct DatedProgramme {
     TDateTime end;
 };
 
-// Calls `visit` with each programme of `channel`'s section for `day`, dated on `base`
-// moved by `dayOffset` days and by `shiftHours`; false when the week has no such section.
-// A programme that starts later in the day than it ends runs past midnight: it ends on
-// the next date, and everything after it in the section lies on that date too.
-template <typename Visit>
-bool forEachDatedProgramme(const ScheduleText& text, std::string_view channel, int day, TDateTime base,
-                           int dayOffset, int shiftHours, Visit&& visit) {
+// Calls `visit` with each programme of `channel`'s section for `day` that `wanted` takes
+// (it sees the undated entry), dated on `base` moved by `dayOffset` days and by
+// `shiftHours`; false when the week has no such section. A programme that starts later in
+// the day than it ends runs past midnight: it ends on the next date, and everything after
+// it in the section lies on that date too. Only the programmes taken are dated, so a
+// search pays for the rows it finds.
+template <typename Wanted, typename Visit>
+bool forEachWantedDatedProgramme(const ScheduleText& text, std::string_view channel, int day, TDateTime base,
+                                 int dayOffset, int shiftHours, Wanted&& wanted, Visit&& visit) {
     const auto section = text.daySection(channel, day);
     if (!section) {
         return false;
     }
     int carry = 0;
     forEachSectionEntry(text, *section, [&](const ScheduleEntry& entry) {
-        const TDateTime start = programmeTime(base, entry.startMinutes, dayOffset + carry, shiftHours);
-        TDateTime end = programmeTime(base, entry.endMinutes, dayOffset + carry, shiftHours);
-        if (start > end) {
-            end = programmeTime(base, entry.endMinutes, dayOffset + carry + 1, shiftHours);
+        // Both ends share the date and the shift, so the later time of day is the later moment.
+        const bool pastMidnight = entry.startMinutes > entry.endMinutes;
+        if (wanted(entry)) {
+            const TDateTime start = programmeTime(base, entry.startMinutes, dayOffset + carry, shiftHours);
+            const TDateTime end =
+                programmeTime(base, entry.endMinutes, dayOffset + carry + (pastMidnight ? 1 : 0), shiftHours);
+            visit(DatedProgramme{&entry, start, end});
+        }
+        if (pastMidnight) {
             carry = 1;
         }
-        visit(DatedProgramme{&entry, start, end});
     });
     return true;
+}
+
+// The same for every programme of the section.
+template <typename Visit>
+bool forEachDatedProgramme(const ScheduleText& text, std::string_view channel, int day, TDateTime base,
+                           int dayOffset, int shiftHours, Visit&& visit) {
+    return forEachWantedDatedProgramme(
+        text, channel, day, base, dayOffset, shiftHours, [](const ScheduleEntry&) { return true; },
+        std::forward<Visit>(visit));
 }
 
 } // namespace kanavo

@@ -3,6 +3,7 @@
 #include "base/Cp1251.h"
 #include "base/Errors.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace kanavo {
@@ -31,13 +32,28 @@ ScheduleText::ScheduleText(std::vector<std::string> lines) : m_lines(std::move(l
 }
 
 void ScheduleText::index() {
-    m_lowerLines.reserve(m_lines.size());
+    std::size_t total = 0;
+    for (const std::string& line : m_lines) {
+        total += line.size() + 1;
+    }
+    m_lower.reserve(total);
+    m_lowerStarts.reserve(m_lines.size() + 1);
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        m_lowerLines.push_back(cp1251::toLower(m_lines[i]));
+        for (const char c : m_lines[i]) {
+            m_lower.push_back(cp1251::toLower(c));
+        }
+        m_lower += '\n';
+        m_lowerStarts.push_back(m_lower.size());
         if (m_lines[i].starts_with('[')) {
-            m_headers.try_emplace(m_lowerLines[i], i);
+            m_headers.try_emplace(std::string(lowerLine(i)), i);
+            m_bracketLines.push_back(i);
         }
     }
+}
+
+std::size_t ScheduleText::lineAtLowerOffset(std::size_t offset) const {
+    const auto after = std::upper_bound(m_lowerStarts.begin(), m_lowerStarts.end(), offset);
+    return static_cast<std::size_t>(after - m_lowerStarts.begin()) - 1;
 }
 
 std::size_t ScheduleText::findLine(std::string_view line) const {
@@ -58,11 +74,8 @@ std::optional<ScheduleText::Section> ScheduleText::daySection(std::string_view c
     if (header == npos) {
         return std::nullopt;
     }
-    Section section{header + 1, header + 1};
-    while (section.end < m_lines.size() && !m_lines[section.end].starts_with('[')) {
-        ++section.end;
-    }
-    return section;
+    const auto next = std::upper_bound(m_bracketLines.begin(), m_bracketLines.end(), header);
+    return Section{header + 1, next == m_bracketLines.end() ? m_lines.size() : *next};
 }
 
 std::string dayHeader(std::string_view channel, int day) {

@@ -38,7 +38,15 @@ public:
 
     // The line in lower case, made once with the text: a search reads it instead of
     // lower-casing each title again.
-    const std::string& lowerLine(std::size_t index) const { return m_lowerLines[index]; }
+    std::string_view lowerLine(std::size_t index) const {
+        return std::string_view(m_lower).substr(m_lowerStarts[index],
+                                                m_lowerStarts[index + 1] - m_lowerStarts[index] - 1);
+    }
+    // Every line in lower case, one after another, each closed by a line feed: a search
+    // scans it once for candidates instead of line by line.
+    std::string_view lowerText() const { return m_lower; }
+    // The line that holds character `offset` of lowerText() (its closing line feed too).
+    std::size_t lineAtLowerOffset(std::size_t offset) const;
 
     // The index of the first line equal to `line` without regard to case, or npos.
     std::size_t findLine(std::string_view line) const;
@@ -56,7 +64,11 @@ private:
     void index();
 
     std::vector<std::string> m_lines;
-    std::vector<std::string> m_lowerLines;
+    std::string m_lower;
+    // Where each line starts in m_lower, and one past the end.
+    std::vector<std::size_t> m_lowerStarts{0};
+    // The lines that begin with "[", in order: where each day section ends.
+    std::vector<std::size_t> m_bracketLines;
     // Lower-cased lines that begin with "[" and where each first stands: a whole-line
     // lookup of a header costs one hash instead of a pass over the text.
     std::unordered_map<std::string, std::size_t> m_headers;

@@ -112,21 +112,26 @@ private:
 
     void releaseDays() { m_state.selectedDay = -1; }
 
-    // Calls `visit` with each shown programme of the channel's day section, in order;
-    // false when the week has no such section.
-    template <typename Visit>
-    bool walk(const std::string& channel, int day, TDateTime base, int dayOffset, Visit&& visit) const {
+    // Calls `visit` with each shown programme of the channel's day section that `wanted`
+    // takes, in order; false when the week has no such section.
+    template <typename Wanted, typename Visit>
+    bool walkWanted(const std::string& channel, int day, TDateTime base, int dayOffset, Wanted&& wanted,
+                    Visit&& visit) const {
         if (!m_week.schedule) {
             return false;
         }
-        return forEachDatedProgramme(*m_week.schedule, channel, day, base, dayOffset,
-                                     channelShift(m_settings, channel), [&](const DatedProgramme& p) {
-                                         // Hidden types are walked too: each start ends the
-                                         // programme before it.
-                                         if (m_state.TypeShown(p.entry->type)) {
-                                             visit(p);
-                                         }
-                                     });
+        // Hidden types are walked too: each start ends the programme before it.
+        return forEachWantedDatedProgramme(
+            *m_week.schedule, channel, day, base, dayOffset, channelShift(m_settings, channel),
+            [&](const ScheduleEntry& e) { return m_state.TypeShown(e.type) && wanted(e); },
+            std::forward<Visit>(visit));
+    }
+
+    template <typename Visit>
+    bool walk(const std::string& channel, int day, TDateTime base, int dayOffset, Visit&& visit) const {
+        return walkWanted(
+            channel, day, base, dayOffset, [](const ScheduleEntry&) { return true; },
+            std::forward<Visit>(visit));
     }
 
     static ListingRow programmeRow(const DatedProgramme& p, const std::string& channel) {
@@ -248,14 +253,16 @@ private:
         m_listing.images1 = RowImages::Type;
         m_listing.col1Width = m_settings.AlarmOn ? 10 : 0;
         const SearchWords words(m_state.searchText);
+        const std::vector<bool> candidates =
+            m_week.schedule ? words.candidateLines(*m_week.schedule) : std::vector<bool>();
         auto& rows = m_listing.rows;
         for (int day = 0; day < 7; ++day) {
             for (const WeekChannel& channel : channels()) {
-                walk(channel.name, day, m_week.WeekStart, day, [&](const DatedProgramme& p) {
-                    if (m_listing.full() ||
-                        !words.matchesLower(entryTitle(m_week.schedule->lowerLine(p.entry->line)))) {
-                        return;
-                    }
+                const auto found = [&](const ScheduleEntry& e) {
+                    return candidates[e.line] && !m_listing.full() &&
+                           words.matchesLower(entryTitle(m_week.schedule->lowerLine(e.line)));
+                };
+                walkWanted(channel.name, day, m_week.WeekStart, day, found, [&](const DatedProgramme& p) {
                     ListingRow row = programmeRow(p, channel.name);
                     row.lines1 = dayCaption(day) + ", " + channel.name;
                     row.imageIndex1 = m_bells.imageFor(channel.name, p.start);

@@ -3,6 +3,7 @@
 #include "base/Cp1251.h"
 
 #include <algorithm>
+#include <string.h>
 
 namespace kanavo {
 
@@ -37,6 +38,32 @@ bool SearchWords::matchesLower(std::string_view lowerTitle) const {
     return std::all_of(m_words.begin(), m_words.end(), [&haystack](const std::string& word) {
         return haystack.find(word) != std::string_view::npos;
     });
+}
+
+std::vector<bool> SearchWords::candidateLines(const ScheduleText& text) const {
+    std::vector<bool> candidates(text.size(), false);
+    if (m_findsNothing) {
+        return candidates;
+    }
+    const std::string& word =
+        *std::max_element(m_words.begin(), m_words.end(),
+                          [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
+    const std::string_view all = text.lowerText();
+    std::size_t from = 0;
+    while (from < all.size()) {
+        // glibc's memmem skips ahead on a hash of character pairs; find() stops at every
+        // copy of the first letter, and Russian text is full of each.
+        const void* hit = ::memmem(all.data() + from, all.size() - from, word.data(), word.size());
+        if (hit == nullptr) {
+            break;
+        }
+        const std::size_t found = static_cast<std::size_t>(static_cast<const char*>(hit) - all.data());
+        const std::size_t line = text.lineAtLowerOffset(found);
+        candidates[line] = true;
+        // One hit is enough for a line: go on from the next.
+        from = static_cast<std::size_t>(text.lowerLine(line).end() - all.begin()) + 1;
+    }
+    return candidates;
 }
 
 } // namespace kanavo

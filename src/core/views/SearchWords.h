@@ -1,6 +1,8 @@
 #pragma once
 // The words of a title search and the test a title must pass. Texts are Windows-1251.
 
+#include "schedule/ScheduleText.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,10 @@ public:
     bool matches(std::string_view title) const;
     // The same for a title that is already in lower case.
     bool matchesLower(std::string_view lowerTitle) const;
+
+    // Which lines of `text` may match: those whose lower-case form holds the longest word.
+    // Every line that matches is among them; one scan of the week's lower-cased copy.
+    std::vector<bool> candidateLines(const ScheduleText& text) const;
 
 private:
     std::vector<std::string> m_words;
