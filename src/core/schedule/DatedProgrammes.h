@@ -17,21 +17,16 @@ struct DatedProgramme {
     TDateTime end;
 };
 
-// Calls `visit` with each programme of `channel`'s section for `day` that `wanted` takes
-// (it sees the undated entry), dated on `base` moved by `dayOffset` days and by
-// `shiftHours`; false when the week has no such section. A programme that starts later in
-// the day than it ends runs past midnight: it ends on the next date, and everything after
-// it in the section lies on that date too. Only the programmes taken are dated, so a
-// search pays for the rows it finds.
+// Calls `visit` with each programme of the section that `wanted` takes (it sees the
+// undated entry), dated on `base` moved by `dayOffset` days and by `shiftHours`. A
+// programme that starts later in the day than it ends runs past midnight: it ends on the
+// next date, and everything after it in the section lies on that date too. Only the
+// programmes taken are dated, so a search pays for the rows it finds.
 template <typename Wanted, typename Visit>
-bool forEachWantedDatedProgramme(const ScheduleText& text, std::string_view channel, int day, TDateTime base,
-                                 int dayOffset, int shiftHours, Wanted&& wanted, Visit&& visit) {
-    const auto section = text.daySection(channel, day);
-    if (!section) {
-        return false;
-    }
+void forEachWantedDatedEntry(const ScheduleText& text, ScheduleText::Section section, TDateTime base,
+                             int dayOffset, int shiftHours, Wanted&& wanted, Visit&& visit) {
     int carry = 0;
-    forEachSectionEntry(text, *section, [&](const ScheduleEntry& entry) {
+    forEachSectionEntry(text, section, [&](const ScheduleEntry& entry) {
         // Both ends share the date and the shift, so the later time of day is the later moment.
         const bool pastMidnight = entry.startMinutes > entry.endMinutes;
         if (wanted(entry)) {
@@ -44,16 +39,21 @@ bool forEachWantedDatedProgramme(const ScheduleText& text, std::string_view chan
             carry = 1;
         }
     });
-    return true;
 }
 
-// The same for every programme of the section.
+// The same for every programme of `channel`'s section for `day`; false when the week has
+// no such section.
 template <typename Visit>
 bool forEachDatedProgramme(const ScheduleText& text, std::string_view channel, int day, TDateTime base,
                            int dayOffset, int shiftHours, Visit&& visit) {
-    return forEachWantedDatedProgramme(
-        text, channel, day, base, dayOffset, shiftHours, [](const ScheduleEntry&) { return true; },
+    const auto section = text.daySection(channel, day);
+    if (!section) {
+        return false;
+    }
+    forEachWantedDatedEntry(
+        text, *section, base, dayOffset, shiftHours, [](const ScheduleEntry&) { return true; },
         std::forward<Visit>(visit));
+    return true;
 }
 
 } // namespace kanavo

@@ -51,9 +51,12 @@ void ScheduleText::index() {
     }
 }
 
-std::size_t ScheduleText::lineAtLowerOffset(std::size_t offset) const {
-    const auto after = std::upper_bound(m_lowerStarts.begin(), m_lowerStarts.end(), offset);
-    return static_cast<std::size_t>(after - m_lowerStarts.begin()) - 1;
+std::size_t ScheduleText::lineAtLowerOffset(std::size_t offset, std::size_t from) const {
+    std::size_t line = from;
+    while (line + 1 < m_lowerStarts.size() && m_lowerStarts[line + 1] <= offset) {
+        ++line;
+    }
+    return line;
 }
 
 std::size_t ScheduleText::findLine(std::string_view line) const {

@@ -45,8 +45,9 @@ public:
     // Every line in lower case, one after another, each closed by a line feed: a search
     // scans it once for candidates instead of line by line.
     std::string_view lowerText() const { return m_lower; }
-    // The line that holds character `offset` of lowerText() (its closing line feed too).
-    std::size_t lineAtLowerOffset(std::size_t offset) const;
+    // The line that holds character `offset` of lowerText() (its closing line feed too),
+    // looked for from line `from` on: a scan that moves forward passes each line once.
+    std::size_t lineAtLowerOffset(std::size_t offset, std::size_t from = 0) const;
 
     // The index of the first line equal to `line` without regard to case, or npos.
     std::size_t findLine(std::string_view line) const;

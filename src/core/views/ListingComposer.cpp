@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <utility>
 
 namespace kanavo {
@@ -112,26 +113,34 @@ private:
 
     void releaseDays() { m_state.selectedDay = -1; }
 
-    // Calls `visit` with each shown programme of the channel's day section that `wanted`
-    // takes, in order; false when the week has no such section.
-    template <typename Wanted, typename Visit>
-    bool walkWanted(const std::string& channel, int day, TDateTime base, int dayOffset, Wanted&& wanted,
-                    Visit&& visit) const {
+    // Calls `visit` with each shown programme that `wanted` takes in the part of the
+    // channel's day section that `narrow` keeps (nullopt: none), in order; false when the
+    // week has no such section.
+    template <typename Narrow, typename Wanted, typename Visit>
+    bool walkWanted(const std::string& channel, int day, TDateTime base, int dayOffset, Narrow&& narrow,
+                    Wanted&& wanted, Visit&& visit) const {
         if (!m_week.schedule) {
             return false;
         }
-        // Hidden types are walked too: each start ends the programme before it.
-        return forEachWantedDatedProgramme(
-            *m_week.schedule, channel, day, base, dayOffset, channelShift(m_settings, channel),
-            [&](const ScheduleEntry& e) { return m_state.TypeShown(e.type) && wanted(e); },
-            std::forward<Visit>(visit));
+        const auto section = m_week.schedule->daySection(channel, day);
+        if (!section) {
+            return false;
+        }
+        if (const std::optional<ScheduleText::Section> part = narrow(*section)) {
+            // Hidden types are walked too: each start ends the programme before it.
+            forEachWantedDatedEntry(
+                *m_week.schedule, *part, base, dayOffset, channelShift(m_settings, channel),
+                [&](const ScheduleEntry& e) { return m_state.TypeShown(e.type) && wanted(e); },
+                std::forward<Visit>(visit));
+        }
+        return true;
     }
 
     template <typename Visit>
     bool walk(const std::string& channel, int day, TDateTime base, int dayOffset, Visit&& visit) const {
         return walkWanted(
-            channel, day, base, dayOffset, [](const ScheduleEntry&) { return true; },
-            std::forward<Visit>(visit));
+            channel, day, base, dayOffset, [](ScheduleText::Section s) { return std::optional(s); },
+            [](const ScheduleEntry&) { return true; }, std::forward<Visit>(visit));
     }
 
     static ListingRow programmeRow(const DatedProgramme& p, const std::string& channel) {
@@ -253,28 +262,54 @@ private:
         m_listing.images1 = RowImages::Type;
         m_listing.col1Width = m_settings.AlarmOn ? 10 : 0;
         const SearchWords words(m_state.searchText);
-        const std::vector<bool> candidates =
-            m_week.schedule ? words.candidateLines(*m_week.schedule) : std::vector<bool>();
+        const std::vector<std::size_t> candidates =
+            m_week.schedule ? words.candidateLines(*m_week.schedule) : std::vector<std::size_t>();
+        // Only the part of a section up to its last candidate can add a row; the line after
+        // that candidate still closes it.
+        const auto narrow = [&](ScheduleText::Section s) -> std::optional<ScheduleText::Section> {
+            const auto from = std::lower_bound(candidates.begin(), candidates.end(), s.first);
+            const auto to = std::lower_bound(from, candidates.end(), s.end);
+            if (from == to || m_listing.full()) {
+                return std::nullopt;
+            }
+            std::size_t closing = *(to - 1) + 1;
+            while (closing < s.end && (*m_week.schedule)[closing].empty()) {
+                ++closing;
+            }
+            return ScheduleText::Section{s.first, std::min(s.end, closing + 1)};
+        };
+        const auto found = [&](const ScheduleEntry& e) {
+            return std::binary_search(candidates.begin(), candidates.end(), e.line) && !m_listing.full() &&
+                   words.matchesLower(entryTitle(m_week.schedule->lowerLine(e.line)));
+        };
         auto& rows = m_listing.rows;
+        rows.reserve(std::min(candidates.size(), static_cast<std::size_t>(Listing::kCapacity)));
         for (int day = 0; day < 7; ++day) {
             for (const WeekChannel& channel : channels()) {
-                const auto found = [&](const ScheduleEntry& e) {
-                    return candidates[e.line] && !m_listing.full() &&
-                           words.matchesLower(entryTitle(m_week.schedule->lowerLine(e.line)));
-                };
-                walkWanted(channel.name, day, m_week.WeekStart, day, found, [&](const DatedProgramme& p) {
-                    ListingRow row = programmeRow(p, channel.name);
-                    row.lines1 = dayCaption(day) + ", " + channel.name;
-                    row.imageIndex1 = m_bells.imageFor(channel.name, p.start);
-                    growCol1(row.lines1);
-                    m_listing.add(std::move(row));
-                });
+                walkWanted(channel.name, day, m_week.WeekStart, day, narrow, found,
+                           [&](const DatedProgramme& p) {
+                               ListingRow row = programmeRow(p, channel.name);
+                               row.lines1 = dayCaption(day) + ", " + channel.name;
+                               row.imageIndex1 = m_bells.imageFor(channel.name, p.start);
+                               growCol1(row.lines1);
+                               m_listing.add(std::move(row));
+                           });
             }
         }
         // Each match goes before the first row that starts later, so equal starts keep the
         // order they were found in: a stable sort of the matches in that order.
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const ListingRow& a, const ListingRow& b) { return a.startTime < b.startTime; });
+        // Sorted through their places: moving whole rows about costs more than the search.
+        std::vector<std::size_t> order(rows.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::stable_sort(order.begin(), order.end(), [&rows](std::size_t a, std::size_t b) {
+            return rows[a].startTime < rows[b].startTime;
+        });
+        std::vector<ListingRow> sorted;
+        sorted.reserve(rows.size());
+        for (const std::size_t i : order) {
+            sorted.push_back(std::move(rows[i]));
+        }
+        rows = std::move(sorted);
         if (rows.empty()) {
             m_listing.addMessage(text("Ничего не найдено."));
         }

@@ -40,8 +40,8 @@ bool SearchWords::matchesLower(std::string_view lowerTitle) const {
     });
 }
 
-std::vector<bool> SearchWords::candidateLines(const ScheduleText& text) const {
-    std::vector<bool> candidates(text.size(), false);
+std::vector<std::size_t> SearchWords::candidateLines(const ScheduleText& text) const {
+    std::vector<std::size_t> candidates;
     if (m_findsNothing) {
         return candidates;
     }
@@ -58,8 +58,9 @@ std::vector<bool> SearchWords::candidateLines(const ScheduleText& text) const {
             break;
         }
         const std::size_t found = static_cast<std::size_t>(static_cast<const char*>(hit) - all.data());
-        const std::size_t line = text.lineAtLowerOffset(found);
-        candidates[line] = true;
+        const std::size_t line =
+            text.lineAtLowerOffset(found, candidates.empty() ? 0 : candidates.back() + 1);
+        candidates.push_back(line);
         // One hit is enough for a line: go on from the next.
         from = static_cast<std::size_t>(text.lowerLine(line).end() - all.begin()) + 1;
     }

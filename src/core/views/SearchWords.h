@@ -26,9 +26,9 @@ public:
     // The same for a title that is already in lower case.
     bool matchesLower(std::string_view lowerTitle) const;
 
-    // Which lines of `text` may match: those whose lower-case form holds the longest word.
+    // Which lines of `text` may match, in order: those whose lower-case form holds the longest word.
     // Every line that matches is among them; one scan of the week's lower-cased copy.
-    std::vector<bool> candidateLines(const ScheduleText& text) const;
+    std::vector<std::size_t> candidateLines(const ScheduleText& text) const;
 
 private:
     std::vector<std::string> m_words;
