@@ -50,6 +50,7 @@ std::vector<std::size_t> SearchWords::candidateLines(const ScheduleText& text) c
                           [](const std::string& a, const std::string& b) { return a.size() < b.size(); });
     const std::string_view all = text.lowerText();
     std::size_t from = 0;
+    std::size_t line = 0;
     while (from < all.size()) {
         // glibc's memmem skips ahead on a hash of character pairs; find() stops at every
         // copy of the first letter, and Russian text is full of each.
@@ -58,11 +59,14 @@ std::vector<std::size_t> SearchWords::candidateLines(const ScheduleText& text) c
             break;
         }
         const std::size_t found = static_cast<std::size_t>(static_cast<const char*>(hit) - all.data());
-        const std::size_t line =
-            text.lineAtLowerOffset(found, candidates.empty() ? 0 : candidates.back() + 1);
-        candidates.push_back(line);
-        // One hit is enough for a line: go on from the next.
-        from = static_cast<std::size_t>(text.lowerLine(line).end() - all.begin()) + 1;
+        line = text.lineAtLowerOffset(found, line);
+        const std::size_t lineEnd = static_cast<std::size_t>(text.lowerLine(line).end() - all.begin());
+        // A hit that runs over the line's end is in no line, and any later one in the line
+        // runs over too; one hit is enough for a line. Either way go on from the next.
+        if (found + word.size() <= lineEnd) {
+            candidates.push_back(line);
+        }
+        from = lineEnd + 1;
     }
     return candidates;
 }

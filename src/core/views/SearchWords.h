@@ -26,8 +26,8 @@ public:
     // The same for a title that is already in lower case.
     bool matchesLower(std::string_view lowerTitle) const;
 
-    // Which lines of `text` may match, in order: those whose lower-case form holds the longest word.
-    // Every line that matches is among them; one scan of the week's lower-cased copy.
+    // The lines of `text` whose lower-case form holds the longest word, in order: every
+    // line that matches is among them. One scan of the week's lower-cased copy.
     std::vector<std::size_t> candidateLines(const ScheduleText& text) const;
 
 private:

@@ -36,5 +36,23 @@ TEST(SearchWordsTest, OnlyTheFirst255CharactersCount) {
     EXPECT_EQ(SearchWords(std::string(300, 'z')).words().front().size(), 255u);
 }
 
+// The scan of the whole lower-cased text must find each line that holds the word: the
+// first and last lines, a line right after a hit, a line with two hits, and never one
+// only because the word runs over a line's end.
+TEST(SearchWordsTest, CandidatesAreExactlyTheLinesThatHoldTheLongestWord) {
+    const ScheduleText text(cp("Кот кот\nкот\n\nпёс\nКОТЁНОК\nко\nтик\nпёс кот"));
+    struct Case {
+        const char* search;
+        std::vector<std::size_t> lines;
+    };
+    const std::vector<Case> cases = {
+        {"кот", {0, 1, 4, 7}}, {"котёнок кот", {4}}, {"ко", {0, 1, 4, 5, 7}},
+        {"о\nт", {}},          {"слон", {}},         {"", {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SearchWords(cp(c.search)).candidateLines(text), c.lines) << c.search;
+    }
+}
+
 } // namespace
 } // namespace kanavo::test
