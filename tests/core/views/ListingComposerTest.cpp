@@ -259,6 +259,29 @@ TEST_F(ListingComposerTest, SearchPutsEachMatchBeforeTheFirstLaterOne) {
                   "Вторник, Первый | 08.12.2026 06:00-08.12.2026 07:00 новостиспорт | 0"}));
 }
 
+// Only the lines that can match are dated, yet each keeps the date its section gives it:
+// after a programme that runs past midnight, and as the last of its day with empty lines
+// before the one that closes it. A word in the time part of a line finds nothing.
+TEST_F(ListingComposerTest, SearchDatesWhatItFindsAsTheDayDoes) {
+    setSchedule({"[Первый0]", entry(0, "22:00", "Кино"), entry(1, "00:30", "Ночные новости"), "",
+                 entry(0, "01:00", "Ещё новости"), "", "", entry(0, "02:00", ""), "[Второй0]",
+                 entry(0, "09:00", "Утро"), entry(0, "10:00", "")});
+    struct Case {
+        const char* words;
+        std::vector<std::string> rows;
+    };
+    const std::vector<Case> cases = {
+        {"новости",
+         {"08.12.2026 00:30-08.12.2026 01:00 Ночные новости",
+          "08.12.2026 01:00-08.12.2026 02:00 Ещё новости"}},
+        {"00", {"Ничего не найдено."}},
+    };
+    for (const Case& c : cases) {
+        state.searchText = cp(c.words);
+        EXPECT_EQ(describe(compose(11)), c.rows) << c.words;
+    }
+}
+
 TEST_F(ListingComposerTest, SearchThatFindsNothingSaysSo) {
     setSchedule({"[Первый0]", entry(0, "09:00", "Новости спорта"), entry(0, "10:00", "")});
     for (const char* words : {"новости  спорт", " новости", "", "погода"}) {
