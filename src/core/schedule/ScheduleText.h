@@ -98,24 +98,26 @@ struct ScheduleEntry {
 // Calls `visit` with each programme of a section in order. Each line's end is the next
 // line's start; a line whose own or next time is invalid is skipped, so the section's
 // closing line and empty lines are never programmes.
+// The type code and the time hold no letters, so they are read from the lower-cased copy,
+// which lies in one piece.
 template <typename Visit>
 void forEachSectionEntry(const ScheduleText& text, ScheduleText::Section section, Visit&& visit) {
     auto nextLine = [&](std::size_t from) {
-        while (from < section.end && text[from].empty()) {
+        while (from < section.end && text.lowerLine(from).empty()) {
             ++from;
         }
         return from;
     };
     std::size_t i = nextLine(section.first);
-    std::optional<int> start = i < section.end ? entryMinutes(text[i]) : std::nullopt;
+    std::optional<int> start = i < section.end ? entryMinutes(text.lowerLine(i)) : std::nullopt;
     while (i < section.end) {
         const std::size_t next = nextLine(i + 1);
         if (next >= section.end) {
             break; // line i closes the day
         }
-        const std::optional<int> end = entryMinutes(text[next]);
+        const std::optional<int> end = entryMinutes(text.lowerLine(next));
         if (start && end) {
-            visit(ScheduleEntry{i, entryType(text[i]), *start, *end, entryTitle(text[i])});
+            visit(ScheduleEntry{i, entryType(text.lowerLine(i)), *start, *end, entryTitle(text[i])});
         }
         i = next;
         start = end;
