@@ -9,7 +9,7 @@ namespace kanavo {
 
 std::string makeWeekHeader(TDateTime monday) {
     // The two free characters after the magic carry the minor version and a blank.
-    return std::string(kWeekMagic) + "1 " + formatDate(monday) + " - " + formatDate(monday + 6) + "\r\n";
+    return std::string(kWeekMagic) + "1 " + formatWeekCaption({monday, monday + 6}) + "\r\n";
 }
 
 std::vector<std::uint8_t> writeWeeklyFile(TDateTime monday, const WeekContent& content, bool store) {

@@ -63,12 +63,11 @@ int MenuAutoAlarmApplyClick(const AutoAlarmWeek& week, Settings& settings, TDate
             const bool found = forEachDatedProgramme(
                 text, channel.name, day, week.WeekStart, day, channelShift(settings, channel.name),
                 [&](const DatedProgramme& programme) {
-                    const std::string& line = text[programme.entry->line];
                     // A type code outside the fifteen types would not fit an entry's type
                     // (below "(" it is negative), and the listing never shows such a line.
                     const int type = programme.entry->type;
                     if (type < 0 ||
-                        !matchesAny(cp1251::toLower(std::string_view(line).substr(0, kShortStringLimit)))) {
+                        !matchesAny(text.lowerLine(programme.entry->line).substr(0, kShortStringLimit))) {
                         return;
                     }
                     if (!(programme.start > now) || findAlarm(settings, canal, programme.start) != 0) {

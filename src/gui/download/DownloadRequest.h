@@ -35,8 +35,9 @@ struct DownloadRequest {
     BannerCheck bannerLoads = looksLikeGif;
     // No data for this long ends a transfer as failed.
     std::chrono::milliseconds stallLimit{30000};
-    // A weekly file is a few hundred kilobytes; a server that sends far more is refused.
-    qint64 maxFileBytes = 64LL * 1024 * 1024;
+    // A weekly file is a few hundred kilobytes; the transfer stops where the reader would
+    // refuse the file anyway.
+    qint64 maxFileBytes = static_cast<qint64>(kMaxWeeklyFileSize);
     // The news page is shown from memory.
     qint64 maxPageBytes = 1024LL * 1024;
 };
